@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the Linux build, the same under the address and undefined-behaviour
+# sanitizers, and the Windows build of Kronavell.asi.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+for preset in linux linux-asan; do
+    echo "=== $preset ==="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
+
+echo "=== windows ==="
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+scripts/check-imports.sh build/windows/Kronavell.asi

@@ -1,0 +1,95 @@
+#include "core/input.h"
+
+#include "core/state.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint32_t keyHeldWindowMs = 5000;
+constexpr std::uint32_t controllerIndexCount = 4;
+
+std::uint16_t padButtons() {
+    platform::PadState pad; // zeroed: a failed read leaves no button pressed
+    platform::padGetState(state.controllerPort, pad);
+    return pad.buttons;
+}
+
+} // namespace
+
+void keyboardHandler(std::uint32_t key, std::uint16_t /*repeats*/, std::uint8_t /*scanCode*/,
+                     std::int32_t /*isExtended*/, std::int32_t isWithAlt,
+                     std::int32_t wasDownBefore, std::int32_t isUpNow) {
+    if (key >= keyStateCount) {
+        return;
+    }
+    KeyState& entry = state.keyStates[key];
+    entry.time.store(platform::tickCount(), std::memory_order_relaxed);
+    entry.isWithAlt.store(static_cast<std::uint32_t>(isWithAlt), std::memory_order_relaxed);
+    entry.wasDownBefore.store(static_cast<std::uint32_t>(wasDownBefore),
+                              std::memory_order_relaxed);
+    entry.isUpNow.store(static_cast<std::uint32_t>(isUpNow), std::memory_order_relaxed);
+}
+
+bool isKeyHeld(std::uint32_t key) {
+    if (key >= keyStateCount) {
+        return false;
+    }
+    const KeyState& entry = state.keyStates[key];
+    // Wrapping 32-bit arithmetic, as GetTickCount itself wraps.
+    const std::uint32_t expiry = entry.time.load(std::memory_order_relaxed) + keyHeldWindowMs;
+    return platform::tickCount() < expiry && entry.isUpNow.load(std::memory_order_relaxed) == 0;
+}
+
+bool hotkeyPressed(std::uint32_t key, std::uint32_t buttonMask) {
+    const bool keyCounts = isKeyHeld(key);
+    const bool padCounts = (buttonMask & padButtons()) != 0;
+    return (keyCounts || padCounts) && state.menuCooldown < 1;
+}
+
+bool keyHotkeyPressed(std::uint32_t key) {
+    return isKeyHeld(key) && state.menuCooldown < 1;
+}
+
+std::vector<std::uint32_t> findControllers() {
+    std::vector<std::uint32_t> ports;
+    for (std::uint32_t index = 0; index < controllerIndexCount; ++index) {
+        platform::PadState pad;
+        if (platform::padGetState(index, pad) == 0) {
+            ports.push_back(index);
+        }
+    }
+    return ports;
+}
+
+std::uint32_t firstAnsweringController() {
+    for (std::uint32_t index = 0; index < controllerIndexCount; ++index) {
+        platform::PadState pad;
+        if (platform::padGetState(index, pad) == 0) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+bool isPadButtonDown(std::int32_t buttonMask) {
+    return (static_cast<std::uint32_t>(buttonMask) & padButtons()) != 0;
+}
+
+void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_t ticks) {
+    platform::padSetVibration(state.controllerPort, leftMotor, rightMotor);
+    state.rumbleTicks = ticks;
+}
+
+void rumbleCountdown() {
+    if (state.rumbleTicks > 0) {
+        --state.rumbleTicks;
+        if (state.rumbleTicks > 0) {
+            return;
+        }
+    }
+    platform::padSetVibration(state.controllerPort, 0, 0);
+}
+
+} // namespace kv

@@ -1,0 +1,107 @@
+#include "core/script.h"
+
+#include "core/countdown.h"
+#include "core/input.h"
+#include "core/notices.h"
+#include "core/state.h"
+#include "core/timescale.h"
+#include "display/indicator.h"
+#include "display/menu.h"
+#include "display/pages.h"
+#include "display/screen.h"
+#include "flash/driver.h"
+#include "host/host_api.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+#include <cstdint>
+
+namespace kv {
+
+namespace {
+
+void measureFrameTime() {
+    // Unsigned difference: correct even when the millisecond clock wraps.
+    const auto now = static_cast<std::uint32_t>(platform::processClockMs());
+    state.frameTime =
+        static_cast<std::int32_t>(now - static_cast<std::uint32_t>(state.lastTickClock));
+    state.lastTickClock = platform::processClockMs();
+}
+
+// Tick step 9: the six hotkeys, in order. Every one that acts restarts the shared cooldown, so
+// with a cooldown of 1 ms or more at most the first of them acts in one tick.
+void handleHotkeys() {
+    if (hotkeyPressed(settings.keyToggle, settings.padToggle)) {
+        toggleSlowmo();
+    }
+    if (hotkeyPressed(settings.keySlow, settings.padSlow)) {
+        slowDown();
+    }
+    if (hotkeyPressed(settings.keyFast, settings.padFast)) {
+        faster();
+    }
+    if (keyHotkeyPressed(settings.keyMenu)) {
+        toggleMenu();
+    }
+    if (keyHotkeyPressed(settings.keyInterface)) {
+        toggleIndicator();
+    }
+    if (hotkeyPressed(settings.keyFlash, settings.padFlash)) {
+        toggleFlashMode();
+    }
+}
+
+} // namespace
+
+void scriptMain() {
+    runScript();
+}
+
+void startUp() {
+    state.lastTickClock = platform::processClockMs();
+    state.controllerPorts = findControllers();
+    state.controllerCount = static_cast<std::uint32_t>(state.controllerPorts.size());
+    state.controllerPort = firstAnsweringController();
+    if (state.controllerCount > 1) {
+        showControllerWarning();
+    }
+    buildSettingsPath();
+    loadSettings();
+    saveSettings();
+    if (settings.firstStart == 1) {
+        showWelcomeNotice();
+    }
+    showMainPage(-1);
+    state.menuCooldown = settings.keyCooldown;
+    settings.firstStart = 0; // in memory only: the file keeps what the last save wrote
+}
+
+void runScript() {
+    startUp();
+    for (;;) {
+        tick();
+        host::hostFunctions.scriptWait(0);
+    }
+}
+
+void tick() {
+    applyTimeScale();                   // 1. time scale while slow motion is on
+    measureFrameTime();                 // 2. frame time
+    rumbleCountdown();                  // 3. rumble countdown
+    playShotSound();                    // 4. shot sound in slow motion
+    lowerCountdown(state.menuCooldown, state.frameTime); // 5. shared hotkey cooldown
+    drawScreen();                       // 6. overlay, indicator, menu or notice box
+    handleMenuNavigation();             // 7. menu up, down and enter
+    flashTick();                        // 8. Flash mode driver
+    if (!state.keyCaptureActive) {
+        handleHotkeys(); // 9. the six hotkeys
+    }
+    if (state.menuOpen) {
+        handleMenuAdjust(); // 10. value items
+    }
+    if (state.keyCaptureActive) {
+        handleKeyCapture(); // 11. key capture
+    }
+}
+
+} // namespace kv

@@ -1,0 +1,7 @@
+#include "core/state.h"
+
+namespace kv {
+
+ScriptState state;
+
+} // namespace kv

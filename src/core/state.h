@@ -1,0 +1,96 @@
+#pragma once
+// ScriptState: the one record of runtime (not persisted) state that every part of the plug-in
+// shares. Every field starts at its at-load value and lives until the library unloads.
+#include "display/menu_item.h"
+#include "host/types.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// The last keyboard event of one virtual-key code. The keyboard handler writes it from the host's
+// thread while the tick reads it on the script fibre, so each word is an atomic (relaxed: no
+// ordering is needed between the words, each is read and written whole).
+struct KeyState {
+    std::atomic<std::uint32_t> time{0}; // GetTickCount of the event
+    std::atomic<std::uint32_t> isWithAlt{0};
+    std::atomic<std::uint32_t> wasDownBefore{0};
+    std::atomic<std::uint32_t> isUpNow{0}; // nonzero: the event was a release
+};
+
+inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
+inline constexpr std::size_t noticeLineCount = 17;
+
+struct ScriptState {
+    // settings file and timing
+    std::optional<std::string> settingsPath;
+    std::int32_t lastTickClock = 0;
+    std::int32_t frameTime = 0;
+    std::int32_t menuCooldown = 0;
+    std::int32_t menuNavCooldown = 0;
+
+    // switches
+    bool slowmoEnabled = false;
+    bool flashModeEnabled = false;
+    bool hideIndicator = false;
+
+    // menu
+    bool menuOpen = false;
+    std::int32_t menuSelection = 0;
+    std::vector<MenuItem> menuItems;
+
+    // notice box
+    bool noticeVisible = false;
+    std::array<std::string, noticeLineCount> noticeLines;
+
+    // key capture
+    bool keyCaptureActive = false;
+    KeyBindingId keyCaptureTarget = KeyBindingId::none;
+
+    // controller
+    std::vector<std::uint32_t> controllerPorts;
+    std::uint32_t controllerCount = 0;
+    std::uint32_t controllerPort = 0;
+    std::uint32_t rumbleTicks = 0;
+
+    // status indicator
+    std::string indicatorStatus = "Disabled";
+
+    // keyboard
+    std::array<KeyState, keyStateCount> keyStates;
+
+    // Flash mode
+    Player playerId = 0;
+    Ped playerPed = 0;
+    float playerX = 0.0f;
+    float playerY = 0.0f;
+    float playerHeight = 0.0f;
+    float facingHeading = 0.0f;
+    float calculatedHeading = 0.0f;
+    float cameraRotation = 0.0f;
+    float multiplicator = 0.0f;
+    float velocityX = 0.0f;
+    float velocityY = 0.0f;
+    float velocityZ = 0.0f;
+    float calculatedVelocity = 0.0f;
+    std::int16_t flashState = 0;
+    float waterHeight = 0.0f;
+    float groundHeight = 0.0f;
+    float wallPitch = 0.0f;
+    std::uint32_t raysCast = 0;
+    std::uint32_t hitsRegistered = 0;
+    bool animationRuns = false;
+    const char* flashAnimDict = "move_m@generic";
+    const char* flashAnimName = "sprint";
+    std::int32_t sparkHandle = 0;
+};
+
+// The one runtime record, alive from load to unload.
+extern ScriptState state;
+
+} // namespace kv

@@ -1,0 +1,22 @@
+#pragma once
+// Drawing primitives and menu sounds, each a fixed sequence of natives. What they draw lasts one
+// frame, so callers draw their whole picture on every tick.
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// Centred text in the given font, scale and colour (always opaque).
+void drawText(std::string text, std::int32_t font, float scale, std::int32_t red,
+              std::int32_t green, std::int32_t blue, float x, float y);
+// Left-aligned white debug text (font 4, scale 0.3).
+void drawDebugText(std::string text, float x, float y);
+// A filled rectangle centred on x, y.
+void drawRect(float x, float y, float width, float height, std::int32_t red, std::int32_t green,
+              std::int32_t blue, std::int32_t alpha);
+// The black strip behind one debug row, covering the right-hand fifth of the screen.
+void drawDebugRowBackground(float y, float height);
+// A frontend sound of the set "HUD_FRONTEND_DEFAULT_SOUNDSET".
+void playFrontendSound(const std::string& soundName);
+
+} // namespace kv

@@ -1,0 +1,22 @@
+#pragma once
+// The menu engine: the item list, opening and closing, navigation and drawing.
+#include "display/menu_item.h"
+
+#include <string>
+
+namespace kv {
+
+inline constexpr const char* versionText = "0.8a";
+
+// Appends one item to the page on show.
+void addMenuItem(std::string label, bool adjustable, MenuAction action, std::int32_t actionArg);
+// Empties the item list and selects the first item, as every page builder does first.
+void startMenuPage();
+// Hotkey: opens the menu on its main page, or closes it.
+void toggleMenu();
+// Tick step 7: up, down and enter.
+void handleMenuNavigation();
+// Draws the open menu.
+void drawMenu();
+
+} // namespace kv

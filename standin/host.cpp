@@ -1,0 +1,285 @@
+#include "standin/host.h"
+
+#include "core/entry.h"
+#include "core/state.h"
+#include "settings/settings.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace kv::standin {
+
+namespace {
+
+Host* currentHost = nullptr;
+
+// Thrown inside the script thread to unwind it when the plug-in is unloaded.
+struct ScriptTerminated {};
+
+// The module handle the stand-in "loads" the plug-in under.
+int pluginModule = 0;
+
+} // namespace
+
+Host::Host() {
+    currentHost = this;
+    defineBasicNatives(*this);
+    defineDrawingNatives(*this);
+}
+
+Host::~Host() {
+    unload();
+    if (currentHost == this) {
+        currentHost = nullptr;
+    }
+}
+
+Host& Host::current() {
+    if (currentHost == nullptr) {
+        throw std::logic_error("no stand-in host is running");
+    }
+    return *currentHost;
+}
+
+void Host::load() {
+    // A fresh load: both records at their at-load values, no host bound yet.
+    std::destroy_at(&kv::state);
+    std::construct_at(&kv::state);
+    kv::settings = Settings{};
+    host::hostFunctions = host::HostFunctions{};
+    kv::attachToHost(&pluginModule);
+}
+
+void Host::unload() {
+    kv::detachFromHost(&pluginModule);
+    if (scriptThread_.joinable()) {
+        {
+            std::unique_lock lock(mutex_);
+            terminating_ = true;
+            turn_ = Turn::script;
+        }
+        turnChanged_.notify_all();
+        scriptThread_.join();
+    }
+    scriptMain_ = nullptr;
+    keyboardHandler_ = nullptr;
+    terminating_ = false;
+    scriptEnded_ = false;
+    messageBoxOpen_ = false;
+    turn_ = Turn::host;
+}
+
+void Host::scriptThreadMain() {
+    {
+        std::unique_lock lock(mutex_);
+        turnChanged_.wait(lock, [this] { return turn_ == Turn::script; });
+        if (terminating_) {
+            scriptEnded_ = true;
+            turn_ = Turn::host;
+            turnChanged_.notify_all();
+            return;
+        }
+    }
+    try {
+        scriptMain_();
+    } catch (const ScriptTerminated&) {
+    }
+    std::unique_lock lock(mutex_);
+    scriptEnded_ = true;
+    turn_ = Turn::host;
+    turnChanged_.notify_all();
+}
+
+void Host::handOverToScript() {
+    std::unique_lock lock(mutex_);
+    turn_ = Turn::script;
+    turnChanged_.notify_all();
+    turnChanged_.wait(lock, [this] { return turn_ == Turn::host; });
+}
+
+void Host::yieldToHost() {
+    std::unique_lock lock(mutex_);
+    turn_ = Turn::host;
+    turnChanged_.notify_all();
+    turnChanged_.wait(lock, [this] { return turn_ == Turn::script; });
+    if (terminating_) {
+        throw ScriptTerminated{};
+    }
+}
+
+FrameRecord& Host::recording() {
+    return frames_.empty() ? startup_ : frames_.back();
+}
+
+void Host::runFrames(int n) {
+    for (int i = 0; i < n && scriptMain_ != nullptr && !messageBoxOpen_; ++i) {
+        FrameRecord record;
+        record.index = static_cast<int>(frames_.size());
+        frames_.push_back(std::move(record));
+        world.pendingText = DrawnText{};
+        frameInProgress_ = true;
+        if (!scriptThread_.joinable()) {
+            scriptThread_ = std::thread([this] { scriptThreadMain(); });
+        }
+        handOverToScript();
+        if (!messageBoxOpen_) {
+            frameInProgress_ = false;
+            advanceClock(frameMs);
+        }
+    }
+}
+
+const FrameRecord& Host::frame(int index) const {
+    const int count = static_cast<int>(frames_.size());
+    const int at = index < 0 ? count + index : index;
+    if (at < 0 || at >= count) {
+        throw std::out_of_range("no such frame");
+    }
+    return frames_[static_cast<std::size_t>(at)];
+}
+
+void Host::advanceClock(std::int32_t ms) {
+    processClockMs += ms;
+    tickCount += static_cast<std::uint32_t>(ms);
+}
+
+void Host::keyEvent(std::uint32_t key, bool isUpNow, bool wasDownBefore, bool isWithAlt) {
+    if (keyboardHandler_ != nullptr) {
+        keyboardHandler_(key, 1, 0, 0, isWithAlt ? 1 : 0, wasDownBefore ? 1 : 0, isUpNow ? 1 : 0);
+    }
+}
+
+void Host::closeMessageBox() {
+    if (!messageBoxOpen_) {
+        return;
+    }
+    messageBoxOpen_ = false;
+    handOverToScript();
+    if (!messageBoxOpen_) {
+        frameInProgress_ = false;
+        advanceClock(frameMs);
+    }
+}
+
+void Host::defineNative(const host::Native& native, std::string argKinds, NativeHandler handler) {
+    natives_[native.hash] = NativeDefinition{std::string(native.name), std::move(argKinds),
+                                             std::move(handler)};
+}
+
+void Host::scriptRegister(void* module, host::ScriptMainFn fn) {
+    module_ = module;
+    scriptMain_ = fn;
+}
+
+void Host::scriptUnregister(void* /*module*/) {
+    scriptMain_ = nullptr;
+}
+
+void Host::keyboardHandlerRegister(host::KeyboardHandlerFn fn) {
+    keyboardHandler_ = fn;
+}
+
+void Host::keyboardHandlerUnregister(host::KeyboardHandlerFn /*fn*/) {
+    keyboardHandler_ = nullptr;
+}
+
+void Host::scriptWait(std::uint32_t /*ms*/) {
+    yieldToHost();
+}
+
+void Host::nativeInit(std::uint64_t hash) {
+    pendingHash_ = hash;
+    pendingWords_.clear();
+}
+
+void Host::nativePush64(std::uint64_t word) {
+    pendingWords_.push_back(word);
+}
+
+std::uint64_t* Host::nativeCall() {
+    result_.fill(0);
+    NativeCallRecord record;
+    record.hash = pendingHash_;
+    const auto found = natives_.find(pendingHash_);
+    if (found == natives_.end()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "?0x%016llX",
+                      static_cast<unsigned long long>(pendingHash_));
+        record.name = name;
+        for (std::uint64_t word : pendingWords_) {
+            ArgValue value;
+            value.word = word;
+            record.args.push_back(value);
+        }
+        recording().calls.push_back(std::move(record));
+        return result_.data();
+    }
+    const NativeDefinition& definition = found->second;
+    record.name = definition.name;
+    record.known = true;
+    NativeContext context(*this, pendingWords_, result_, recording());
+    for (std::size_t i = 0; i < pendingWords_.size(); ++i) {
+        ArgValue value;
+        value.word = pendingWords_[i];
+        value.kind = i < definition.argKinds.size() ? definition.argKinds[i] : 'u';
+        switch (value.kind) {
+        case 'i':
+            value.integer = context.intArg(i);
+            break;
+        case 'f':
+            value.real = context.floatArg(i);
+            break;
+        case 's':
+            value.text = context.textArg(i);
+            break;
+        default:
+            break;
+        }
+        record.args.push_back(std::move(value));
+    }
+    recording().calls.push_back(std::move(record));
+    if (definition.handler) {
+        definition.handler(context);
+    }
+    return result_.data();
+}
+
+bool Host::exportHidden(const std::string& name) const {
+    for (const std::string& hidden : hiddenExports_) {
+        if (hidden == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Host::platformCall(const std::string& what) {
+    if (onPlatformCall) {
+        onPlatformCall(what);
+    }
+}
+
+void Host::showMessageBox(const std::string& title, const std::string& text) {
+    messageBoxes.push_back({title, text});
+    messageBoxOpen_ = true;
+    // The box is modal: the script waits here until the test closes it.
+    yieldToHost();
+}
+
+void Host::playWavImage(const std::uint8_t* image, std::size_t size) {
+    // The player reads the image it is playing right up to the moment a new sound cuts it off;
+    // reading it here catches an image released too early.
+    if (playingImage_ != nullptr) {
+        volatile std::uint8_t checksum = 0;
+        for (std::size_t i = 0; i < playingSize_; ++i) {
+            checksum = static_cast<std::uint8_t>(checksum + playingImage_[i]);
+        }
+        (void)checksum;
+    }
+    playingImage_ = image;
+    playingSize_ = size;
+    sounds.push_back(SoundRecord{std::vector<std::uint8_t>(image, image + size)});
+}
+
+} // namespace kv::standin

@@ -1,0 +1,33 @@
+// The player, the game time scale and the screen.
+#include "host/natives.h"
+#include "standin/host.h"
+
+namespace kv::standin {
+
+namespace n = natives;
+
+void defineBasicNatives(Host& host) {
+    host.defineNative(n::SET_TIME_SCALE, "f", [](NativeContext& c) {
+        c.world().timeScale = c.floatArg(0);
+        c.frame.timeScales.push_back(c.floatArg(0));
+    });
+    host.defineNative(n::PLAYER_ID, "", [](NativeContext& c) { c.returnInt(c.world().playerId); });
+    host.defineNative(n::PLAYER_PED_ID, "",
+                      [](NativeContext& c) { c.returnInt(c.world().playerPed); });
+    host.defineNative(n::IS_PED_SHOOTING, "i",
+                      [](NativeContext& c) { c.returnInt(c.world().shooting ? 1 : 0); });
+    host.defineNative(n::GET_ENTITY_SPEED, "i",
+                      [](NativeContext& c) { c.returnFloat(c.world().speed); });
+    host.defineNative(n::GET_ENTITY_HEADING, "i",
+                      [](NativeContext& c) { c.returnFloat(c.world().heading); });
+    host.defineNative(n::CLEAR_TIMECYCLE_MODIFIER, "", [](NativeContext& c) {
+        c.world().timecycleModifier.clear();
+    });
+    host.defineNative(n::STOP_ANIM_TASK, "issf");
+    host.defineNative(n::_GET_SCREEN_ACTIVE_RESOLUTION, "pp", [](NativeContext& c) {
+        *c.pointerArg<std::int32_t>(0) = c.world().screenWidth;
+        *c.pointerArg<std::int32_t>(1) = c.world().screenHeight;
+    });
+}
+
+} // namespace kv::standin

@@ -1,0 +1,116 @@
+// The portable INI reader and writer, as before/after tables.
+#include "platform/portable/ini_text.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::ini {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* content;
+    const char* section;
+    const char* key;
+    std::uint32_t expected;
+};
+
+class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniReadTest, ReadsLikeTheWindowsReader) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(readInt(c.content, c.section, c.key, 77), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReadTest,
+    ::testing::Values(
+        ReadCase{"plain", "[Saved]\nTimescale=40\n", "Saved", "Timescale", 40},
+        ReadCase{"names ignore case", "[saved]\ntimeSCALE=41\n", "Saved", "Timescale", 41},
+        ReadCase{"blanks around the equals sign", "[Saved]\n  Timescale \t=  42  \n", "Saved",
+                 "Timescale", 42},
+        ReadCase{"CRLF", "[Saved]\r\nTimescale=43\r\n", "Saved", "Timescale", 43},
+        ReadCase{"byte-order mark", "\xEF\xBB\xBF[Saved]\nTimescale=44\n", "Saved", "Timescale",
+                 44},
+        ReadCase{"no final line break", "[Saved]\nTimescale=45", "Saved", "Timescale", 45},
+        ReadCase{"digits then junk", "[Saved]\nTimescale=12abc\n", "Saved", "Timescale", 12},
+        ReadCase{"no digits", "[Saved]\nTimescale=abc\n", "Saved", "Timescale", 0},
+        ReadCase{"negative", "[Saved]\nTimescale=-5\n", "Saved", "Timescale", 0xFFFFFFFBu},
+        ReadCase{"hexadecimal prefix", "[Saved]\nTimescale=0x10\n", "Saved", "Timescale", 16},
+        ReadCase{"wraps in 32 bits", "[Saved]\nTimescale=4294967297\n", "Saved", "Timescale", 1},
+        ReadCase{"empty value gives the default", "[Saved]\nTimescale=\n", "Saved", "Timescale",
+                 77},
+        ReadCase{"missing key", "[Saved]\nOther=1\n", "Saved", "Timescale", 77},
+        ReadCase{"missing section", "[Keys]\nTimescale=1\n", "Saved", "Timescale", 77},
+        ReadCase{"key outside its section", "Timescale=1\n[Saved]\n", "Saved", "Timescale", 77},
+        ReadCase{"same key name in another section", "[Keys]\nMenu=79\n[Menu]\nUp=104\n", "Menu",
+                 "Up", 104},
+        ReadCase{"first of two equal keys", "[Saved]\nTimescale=1\nTimescale=2\n", "Saved",
+                 "Timescale", 1},
+        ReadCase{"quoted value", "[Saved]\nTimescale=\"46\"\n", "Saved", "Timescale", 46},
+        ReadCase{"comment lines", "; note\n[Saved]\n; Timescale=1\nTimescale=47\n", "Saved",
+                 "Timescale", 47},
+        ReadCase{"empty file", "", "Saved", "Timescale", 77}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return name;
+    });
+
+struct WriteCase {
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+class IniWriteTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWriteTest, ChangesOnlyWhatItMust) {
+    const WriteCase& c = GetParam();
+    EXPECT_EQ(setValue(c.before, c.section, c.key, c.value), c.after) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWriteTest,
+    ::testing::Values(
+        WriteCase{"new file", "", "Saved", "Timescale", "40", "[Saved]\r\nTimescale=40\r\n"},
+        WriteCase{"replaced where it stands",
+                  "; mine\r\n[saved]\r\n  timescale = 5 \r\nOther=1\r\n", "Saved", "Timescale",
+                  "40", "; mine\r\n[saved]\r\nTimescale=40\r\nOther=1\r\n"},
+        WriteCase{"new key goes to the end of its section, before blank lines",
+                  "[Keys]\nMenu=79\n\n[Saved]\nTimescale=5\n", "Keys", "Faster", "109",
+                  "[Keys]\nMenu=79\nFaster=109\n\n[Saved]\nTimescale=5\n"},
+        WriteCase{"new section at the end of a file without a final line break",
+                  "[Keys]\nMenu=79", "Saved", "Timescale", "1",
+                  "[Keys]\nMenu=79\n[Saved]\nTimescale=1\n"},
+        WriteCase{"key in the right one of two sections", "[Keys]\nMenu=79\n[Menu]\nUp=104\n",
+                  "Menu", "Up", "8", "[Keys]\nMenu=79\n[Menu]\nUp=8\n"},
+        WriteCase{"last line without a break keeps having none", "[Saved]\nTimescale=5",
+                  "Saved", "Timescale", "6", "[Saved]\nTimescale=6"},
+        WriteCase{"new key after a last line without a break", "[Saved]\nA=5", "Saved",
+                  "Timescale", "6", "[Saved]\nA=5\nTimescale=6\n"},
+        WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[Saved]\r\nTimescale=5\r\n", "Saved",
+                  "Timescale", "6", "\xEF\xBB\xBF[Saved]\r\nTimescale=6\r\n"}));
+
+TEST(IniRoundTrip, EveryWrittenValueReadsBack) {
+    std::string file = "junk \x01\x02\xff line\n[Options]\n;comment\n";
+    const char* keys[] = {"Volume", "Slowmo Step", "Particle FX"};
+    std::int32_t value = -3;
+    for (const char* key : keys) {
+        file = setValue(file, "Options", key, std::to_string(value));
+        value += 50;
+    }
+    EXPECT_EQ(static_cast<std::int32_t>(readInt(file, "Options", "Volume", 0)), -3);
+    EXPECT_EQ(readInt(file, "Options", "Slowmo Step", 0), 47u);
+    EXPECT_EQ(readInt(file, "Options", "Particle FX", 0), 97u);
+    EXPECT_EQ(file.rfind("junk \x01\x02\xff line\n", 0), 0u);
+}
+
+} // namespace
+} // namespace kv::ini

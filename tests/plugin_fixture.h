@@ -1,0 +1,38 @@
+#pragma once
+// A fresh plug-in in a fresh stand-in host for every test, with its own documents folder.
+#include "core/state.h"
+#include "settings/settings.h"
+#include "standin/host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace kv::test {
+
+class PluginTest : public ::testing::Test {
+protected:
+    PluginTest();
+    ~PluginTest() override;
+
+    // Loads the plug-in and runs the first frame (start-up and the first tick).
+    void start();
+    // Where the settings file lives in this test's documents folder.
+    std::filesystem::path settingsFile() const;
+    std::string readSettingsFile() const;
+    void writeSettingsFile(const std::string& text) const;
+    // Runs the plug-in with no documents folder at all.
+    void withoutDocumentsFolder();
+    // Unloads the plug-in and loads it again, as a restart of the game does.
+    void restart();
+
+    // A key pressed now and held (it stays held until released).
+    void press(std::uint32_t key) { host.pressKey(key); }
+    void release(std::uint32_t key) { host.releaseKey(key); }
+
+    std::filesystem::path documents;
+    standin::Host host;
+};
+
+} // namespace kv::test

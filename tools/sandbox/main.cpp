@@ -1,0 +1,14 @@
+// Runs the plug-in inside the stand-in host for a few seconds of frames and shows what it does:
+// the settings file it keeps, and what it asks of the game frame by frame.
+//
+// Run it from a game folder (the current folder holds Kronavell/sounds); the settings file goes
+// to $XDG_DOCUMENTS_DIR (else $HOME/Documents).
+#include "sandbox.h"
+
+#include <iostream>
+
+int main() {
+    kv::standin::Host host;
+    kv::sandbox::showStartUp(host);
+    return 0;
+}
