@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset linux >/dev/null
-cmake --build --preset linux -j "$(nproc)" --target kronavell_sandbox
+cmake --build --preset linux -j "$(nproc)" --target kronavell_sandbox kronavell_sounds
 documents=build/linux/sandbox-documents
-rm -rf "$documents" && mkdir -p "$documents" build/linux/game
+rm -rf "$documents" && mkdir -p "$documents"
 export XDG_DOCUMENTS_DIR="$PWD/$documents"
 cd build/linux/game
 exec ../tools/kronavell_sandbox "$@"

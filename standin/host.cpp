@@ -163,8 +163,8 @@ void Host::closeMessageBox() {
 }
 
 void Host::defineNative(const host::Native& native, std::string argKinds, NativeHandler handler) {
-    natives_[native.hash] = NativeDefinition{std::string(native.name), std::move(argKinds),
-                                             std::move(handler)};
+    natives_[native.hash] =
+        NativeDefinition{std::string(native.name), std::move(argKinds), std::move(handler)};
 }
 
 void Host::scriptRegister(void* module, host::ScriptMainFn fn) {

@@ -40,7 +40,7 @@ struct NativeDefinition {
 };
 
 class Host {
-public:
+  public:
     Host();
     ~Host();
     Host(const Host&) = delete;
@@ -80,7 +80,8 @@ public:
     std::function<void(const std::string& what)> onPlatformCall;
 
     // --- keyboard ---
-    void keyEvent(std::uint32_t key, bool isUpNow, bool wasDownBefore = false, bool isWithAlt = false);
+    void keyEvent(std::uint32_t key, bool isUpNow, bool wasDownBefore = false,
+                  bool isWithAlt = false);
     void pressKey(std::uint32_t key) { keyEvent(key, false); }
     void releaseKey(std::uint32_t key) { keyEvent(key, true, true); }
 
@@ -117,11 +118,11 @@ public:
     void showMessageBox(const std::string& title, const std::string& text);
     void playWavImage(const std::uint8_t* image, std::size_t size);
 
-private:
+  private:
     enum class Turn { host, script };
     void scriptThreadMain();
-    void handOverToScript();  // host side: let the script run until it yields
-    void yieldToHost();       // script side: hand control back and wait to be resumed
+    void handOverToScript(); // host side: let the script run until it yields
+    void yieldToHost();      // script side: hand control back and wait to be resumed
     FrameRecord& recording();
 
     std::vector<std::string> hiddenExports_;

@@ -44,8 +44,7 @@ bool bindHost() {
     offer("scriptRegister", &scriptRegister, found.scriptRegister);
     offer("scriptUnregister", &scriptUnregister, found.scriptUnregister);
     offer("keyboardHandlerRegister", &keyboardHandlerRegister, found.keyboardHandlerRegister);
-    offer("keyboardHandlerUnregister", &keyboardHandlerUnregister,
-          found.keyboardHandlerUnregister);
+    offer("keyboardHandlerUnregister", &keyboardHandlerUnregister, found.keyboardHandlerUnregister);
     offer("scriptWait", &scriptWait, found.scriptWait);
     offer("nativeInit", &nativeInit, found.nativeInit);
     offer("nativePush64", &nativePush64, found.nativePush64);

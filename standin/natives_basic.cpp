@@ -20,9 +20,8 @@ void defineBasicNatives(Host& host) {
                       [](NativeContext& c) { c.returnFloat(c.world().speed); });
     host.defineNative(n::GET_ENTITY_HEADING, "i",
                       [](NativeContext& c) { c.returnFloat(c.world().heading); });
-    host.defineNative(n::CLEAR_TIMECYCLE_MODIFIER, "", [](NativeContext& c) {
-        c.world().timecycleModifier.clear();
-    });
+    host.defineNative(n::CLEAR_TIMECYCLE_MODIFIER, "",
+                      [](NativeContext& c) { c.world().timecycleModifier.clear(); });
     host.defineNative(n::STOP_ANIM_TASK, "issf");
     host.defineNative(n::_GET_SCREEN_ACTIVE_RESOLUTION, "pp", [](NativeContext& c) {
         *c.pointerArg<std::int32_t>(0) = c.world().screenWidth;

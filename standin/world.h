@@ -38,7 +38,7 @@ void defineDrawingNatives(Host& host);
 
 // What a native handler sees: its argument words, its result and the host.
 class NativeContext {
-public:
+  public:
     NativeContext(Host& host, const std::vector<std::uint64_t>& words,
                   std::array<std::uint64_t, 4>& result, FrameRecord& frame)
         : host(host), frame(frame), words_(words), result_(result) {}
@@ -57,7 +57,7 @@ public:
     FrameRecord& frame;
     World& world() const;
 
-private:
+  private:
     const std::vector<std::uint64_t>& words_;
     std::array<std::uint64_t, 4>& result_;
 };

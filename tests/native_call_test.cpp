@@ -25,7 +25,7 @@ std::uint64_t* giveAnswer() {
 }
 
 class NativeCallTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved = hostFunctions;
         hostFunctions.nativeInit = recordInit;

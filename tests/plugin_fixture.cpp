@@ -9,7 +9,8 @@ namespace kv::test {
 namespace {
 
 std::filesystem::path makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kronavell-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kronavell-test-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     if (made == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");

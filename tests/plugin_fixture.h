@@ -12,7 +12,7 @@
 namespace kv::test {
 
 class PluginTest : public ::testing::Test {
-protected:
+  protected:
     PluginTest();
     ~PluginTest() override;
 

@@ -11,7 +11,8 @@ inline void lowerCountdown(std::int32_t& countdown, std::int32_t elapsed) {
     const std::int64_t lowered = std::int64_t{countdown} - elapsed;
     constexpr std::int64_t floor = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t ceiling = std::numeric_limits<std::int32_t>::max();
-    countdown = static_cast<std::int32_t>(lowered < floor ? floor : (lowered > ceiling ? ceiling : lowered));
+    countdown = static_cast<std::int32_t>(
+        lowered < floor ? floor : (lowered > ceiling ? ceiling : lowered));
 }
 
 } // namespace kv

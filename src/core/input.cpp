@@ -27,8 +27,7 @@ void keyboardHandler(std::uint32_t key, std::uint16_t /*repeats*/, std::uint8_t 
     KeyState& entry = state.keyStates[key];
     entry.time.store(platform::tickCount(), std::memory_order_relaxed);
     entry.isWithAlt.store(static_cast<std::uint32_t>(isWithAlt), std::memory_order_relaxed);
-    entry.wasDownBefore.store(static_cast<std::uint32_t>(wasDownBefore),
-                              std::memory_order_relaxed);
+    entry.wasDownBefore.store(static_cast<std::uint32_t>(wasDownBefore), std::memory_order_relaxed);
     entry.isUpNow.store(static_cast<std::uint32_t>(isUpNow), std::memory_order_relaxed);
 }
 

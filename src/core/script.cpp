@@ -85,14 +85,14 @@ void runScript() {
 }
 
 void tick() {
-    applyTimeScale();                   // 1. time scale while slow motion is on
-    measureFrameTime();                 // 2. frame time
-    rumbleCountdown();                  // 3. rumble countdown
-    playShotSound();                    // 4. shot sound in slow motion
+    applyTimeScale();                                    // 1. time scale while slow motion is on
+    measureFrameTime();                                  // 2. frame time
+    rumbleCountdown();                                   // 3. rumble countdown
+    playShotSound();                                     // 4. shot sound in slow motion
     lowerCountdown(state.menuCooldown, state.frameTime); // 5. shared hotkey cooldown
-    drawScreen();                       // 6. overlay, indicator, menu or notice box
-    handleMenuNavigation();             // 7. menu up, down and enter
-    flashTick();                        // 8. Flash mode driver
+    drawScreen();           // 6. overlay, indicator, menu or notice box
+    handleMenuNavigation(); // 7. menu up, down and enter
+    flashTick();            // 8. Flash mode driver
     if (!state.keyCaptureActive) {
         handleHotkeys(); // 9. the six hotkeys
     }

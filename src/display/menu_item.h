@@ -23,7 +23,7 @@ enum class KeyBindingId : std::int32_t {
 
 struct MenuItem {
     std::string label;
-    bool adjustable = false;   // a value item, changed with left and right
+    bool adjustable = false;     // a value item, changed with left and right
     MenuAction action = nullptr; // run on enter; none for value items
     std::int32_t actionArg = -1;
 };

@@ -69,12 +69,12 @@ const std::array<SettingKey, 27> settingKeys{{
 void loadKey(const SettingKey& entry, const std::string& path) {
     if (entry.unsignedField) {
         std::uint32_t& field = settings.*entry.unsignedField;
-        field = platform::iniReadInt(entry.section, entry.key, static_cast<std::int32_t>(field),
-                                     path);
+        field =
+            platform::iniReadInt(entry.section, entry.key, static_cast<std::int32_t>(field), path);
     } else if (entry.signedField) {
         std::int32_t& field = settings.*entry.signedField;
-        field = static_cast<std::int32_t>(
-            platform::iniReadInt(entry.section, entry.key, field, path));
+        field =
+            static_cast<std::int32_t>(platform::iniReadInt(entry.section, entry.key, field, path));
     } else {
         std::uint8_t& field = settings.*entry.flagField;
         field = platform::iniReadInt(entry.section, entry.key, field, path) != 0 ? 1 : 0;

@@ -7,12 +7,12 @@ namespace kv {
 
 struct Settings {
     // [Keys] keyboard bindings (virtual-key codes)
-    std::uint32_t keySlow = 107;     // keypad plus
-    std::uint32_t keyFast = 109;     // keypad minus
-    std::uint32_t keyToggle = 74;    // J
+    std::uint32_t keySlow = 107;      // keypad plus
+    std::uint32_t keyFast = 109;      // keypad minus
+    std::uint32_t keyToggle = 74;     // J
     std::uint32_t keyInterface = 116; // F5
-    std::uint32_t keyMenu = 79;      // O
-    std::uint32_t keyFlash = 90;     // Z
+    std::uint32_t keyMenu = 79;       // O
+    std::uint32_t keyFlash = 90;      // Z
     // [Startup]
     std::int32_t firstStart = 1;
     // [Options]

@@ -101,7 +101,8 @@ void iniWriteString(const std::string& section, const std::string& key, const st
                     const std::string& path) {
     const std::string local = localPath(path);
     const std::optional<std::string> existing = readWholeFile(local);
-    const std::string updated = ini::setValue(existing.value_or(std::string()), section, key, value);
+    const std::string updated =
+        ini::setValue(existing.value_or(std::string()), section, key, value);
     if (!existing || updated != *existing) {
         replaceFile(local, updated);
     }

@@ -11,8 +11,7 @@ namespace {
 constexpr std::size_t integerBufferChars = 29;
 
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\x1a';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a';
 }
 
 std::string_view trim(std::string_view text) {
@@ -44,12 +43,12 @@ bool sameName(std::string_view a, std::string_view b) {
 // One line of the file: where it starts and ends (without its line break), and what it holds.
 struct Line {
     std::size_t begin = 0;
-    std::size_t end = 0;     // end of the text, before "\n"
-    std::size_t next = 0;    // start of the following line
+    std::size_t end = 0;  // end of the text, before "\n"
+    std::size_t next = 0; // start of the following line
     bool isSection = false;
-    std::string_view name;   // section name or key name
+    std::string_view name; // section name or key name
     bool hasValue = false;
-    std::string_view value;  // trimmed value text of a key
+    std::string_view value; // trimmed value text of a key
     bool isBlankLine = false;
 };
 
