@@ -262,6 +262,9 @@ void Host::platformCall(const std::string& what) {
 
 void Host::showMessageBox(const std::string& title, const std::string& text) {
     messageBoxes.push_back({title, text});
+    if (std::this_thread::get_id() != scriptThread_.get_id()) {
+        return; // called by a test directly, outside the script: nothing to hold
+    }
     messageBoxOpen_ = true;
     // The box is modal: the script waits here until the test closes it.
     yieldToHost();

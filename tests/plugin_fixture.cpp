@@ -24,10 +24,7 @@ PluginTest::PluginTest() : documents(makeTemporaryFolder() / "Documents") {
     std::filesystem::create_directories(documents);
     ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
     // The plug-in opens its sounds relative to the game folder, as in the game.
-    const char* gameFolder = std::getenv("KRONAVELL_GAME_DIR");
-    if (gameFolder != nullptr && std::filesystem::is_directory(gameFolder)) {
-        std::filesystem::current_path(gameFolder);
-    }
+    std::filesystem::current_path(KRONAVELL_GAME_DIR);
 }
 
 PluginTest::~PluginTest() {
@@ -39,6 +36,11 @@ PluginTest::~PluginTest() {
 void PluginTest::start() {
     host.load();
     host.runFrames(1);
+}
+
+void PluginTest::startWith(const std::string& iniText) {
+    writeSettingsFile("[Startup]\nFirst Start=0\n" + iniText);
+    start();
 }
 
 std::filesystem::path PluginTest::settingsFile() const {

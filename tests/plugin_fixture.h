@@ -18,6 +18,9 @@ class PluginTest : public ::testing::Test {
 
     // Loads the plug-in and runs the first frame (start-up and the first tick).
     void start();
+    // Starts with a settings file holding these lines (and "First Start" 0, so that no welcome
+    // notice is raised unless the lines say otherwise).
+    void startWith(const std::string& iniText = "");
     // Where the settings file lives in this test's documents folder.
     std::filesystem::path settingsFile() const;
     std::string readSettingsFile() const;

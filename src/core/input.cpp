@@ -36,9 +36,10 @@ bool isKeyHeld(std::uint32_t key) {
         return false;
     }
     const KeyState& entry = state.keyStates[key];
-    // Wrapping 32-bit arithmetic, as GetTickCount itself wraps.
-    const std::uint32_t expiry = entry.time.load(std::memory_order_relaxed) + keyHeldWindowMs;
-    return platform::tickCount() < expiry && entry.isUpNow.load(std::memory_order_relaxed) == 0;
+    // The age of the event in wrapping 32-bit arithmetic, so the test stays right when the
+    // system's millisecond count wraps around (every 49.7 days).
+    const std::uint32_t age = platform::tickCount() - entry.time.load(std::memory_order_relaxed);
+    return age < keyHeldWindowMs && entry.isUpNow.load(std::memory_order_relaxed) == 0;
 }
 
 bool hotkeyPressed(std::uint32_t key, std::uint32_t buttonMask) {

@@ -1,9 +1,81 @@
 #include "core/sound.h"
 
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 namespace kv {
 
-// Not built yet.
-void playSoundFile(const std::string& /*path*/, float /*factor*/) {}
-void scaleWavVolume(std::uint8_t* /*image*/, std::uint32_t /*size*/, float /*factor*/) {}
+namespace {
+
+constexpr std::uint32_t dataLengthOffset = 40; // length of the sample data in bytes
+constexpr std::uint32_t firstSampleOffset = 44;
+
+// The image the system is playing. It stays alive until the next play has cut it off, then is
+// freed, so the player never reads freed memory and at most one image is held. The holder itself
+// is never destroyed: at unload the system may still be playing the last image.
+std::unique_ptr<std::uint8_t[]>& playingImage() {
+    static auto* holder = new std::unique_ptr<std::uint8_t[]>;
+    return *holder;
+}
+
+void reportUnopenable(const std::string& path, int errorNumber) {
+    platform::showMessageBox("Kronavell - Error",
+                             "Unable to open " + path + "! (" + std::to_string(errorNumber) +
+                                 ")\r\n\r\nMake sure that you installed the Kronavell "
+                                 "correctly.\r\nConsider the readme.txt for more information!");
+}
+
+} // namespace
+
+void playSoundFile(const std::string& path, float factor) {
+    if (!(factor > 0.0f)) {
+        return;
+    }
+    int errorNumber = 0;
+    std::FILE* file = platform::openForReading(path, errorNumber);
+    if (file == nullptr) {
+        reportUnopenable(path, errorNumber);
+        return;
+    }
+    std::fseek(file, 0, SEEK_END);
+    const long end = std::ftell(file);
+    const auto size = static_cast<std::uint32_t>(std::max(end, 0L));
+    std::rewind(file);
+    // One zero byte more than the file: the image is always terminated.
+    auto image = std::make_unique<std::uint8_t[]>(std::size_t{size} + 1);
+    const std::size_t read = std::fread(image.get(), 1, size, file);
+    std::fclose(file);
+
+    scaleWavVolume(image.get(), static_cast<std::uint32_t>(read), factor);
+    platform::playWavImage(image.get(), read);
+    playingImage() = std::move(image);
+}
+
+// Scales the samples that lie inside the image; a header that claims more data than the file
+// holds, or a file too short for a header, never makes it read or write outside the image.
+void scaleWavVolume(std::uint8_t* image, std::uint32_t size, float factor) {
+    if (size < firstSampleOffset) {
+        return;
+    }
+    std::uint32_t dataLength = 0;
+    std::memcpy(&dataLength, image + dataLengthOffset, sizeof dataLength); // little-endian file
+    const std::uint64_t samples = dataLength / 2;
+    for (std::uint64_t i = 0; i < samples; ++i) {
+        const std::uint64_t offset = firstSampleOffset + 2 * i;
+        if (offset + 2 > size) {
+            break;
+        }
+        std::int16_t sample = 0;
+        std::memcpy(&sample, image + offset, sizeof sample);
+        // Truncated toward zero; a factor above 1 saturates instead of wrapping around.
+        const float scaled = std::clamp(static_cast<float>(sample) * factor, -32768.0f, 32767.0f);
+        sample = static_cast<std::int16_t>(scaled);
+        std::memcpy(image + offset, &sample, sizeof sample);
+    }
+}
 
 } // namespace kv

@@ -1,13 +1,94 @@
 #include "core/timescale.h"
 
+#include "core/input.h"
+#include "core/sound.h"
+#include "core/state.h"
+#include "display/indicator.h"
+#include "host/natives.h"
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace kv {
 
-// Not built yet: these slots do nothing until slow motion lands.
-void applyTimeScale() {}
-void playShotSound() {}
-void toggleSlowmo() {}
-void slowDown() {}
-void faster() {}
-void toggleFlashMode() {}
+using host::call;
+namespace n = natives;
+
+namespace {
+
+constexpr const char* shotSound = "Kronavell\\sounds\\shot_slowmo.wav";
+constexpr const char* slowdownSound = "Kronavell\\sounds\\slowdown.wav";
+constexpr const char* speedupSound = "Kronavell\\sounds\\speedup.wav";
+
+// 100 − timescale as a float, computed wide so a hand-edited timescale cannot overflow it.
+float slowness() {
+    return static_cast<float>(100 - std::int64_t{settings.timescale});
+}
+
+// A step's result, saturated to the 32-bit range before the 0 and 100 limits apply, so that a
+// hand-edited step of any size cannot overflow.
+std::int32_t saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+void saveTimescale() {
+    writeSetting("Saved", "Timescale", settings.timescale);
+}
+
+} // namespace
+
+void applyTimeScale() {
+    if (state.slowmoEnabled) {
+        call(n::SET_TIME_SCALE, static_cast<float>(settings.timescale) * 0.01f);
+    }
+}
+
+void playShotSound() {
+    const Ped ped = call<Ped>(n::PLAYER_PED_ID);
+    if (call<bool>(n::IS_PED_SHOOTING, ped) && state.slowmoEnabled) {
+        playSoundFile(shotSound, static_cast<float>(settings.volume) * 0.01f * slowness() * 0.01f);
+    }
+}
+
+void toggleSlowmo() {
+    if (isPadButtonDown(static_cast<std::int32_t>(settings.padToggle))) {
+        startRumble(21845, 65535, 10);
+    }
+    state.menuCooldown = settings.keyCooldown;
+    const char* sound = slowdownSound;
+    if (state.slowmoEnabled) {
+        call(n::SET_TIME_SCALE, 1.0f);
+        state.slowmoEnabled = false;
+        sound = speedupSound;
+    } else {
+        // The slowed time scale reaches the game at the next tick's first step.
+        state.slowmoEnabled = true;
+    }
+    playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
+    updateIndicatorStatus();
+}
+
+void slowDown() {
+    if (isPadButtonDown(static_cast<std::int32_t>(settings.padSlow))) {
+        startRumble(0, 32767, 2);
+    }
+    state.menuCooldown = settings.keyCooldown;
+    settings.timescale =
+        std::max(0, saturate(std::int64_t{settings.timescale} - settings.slowmoStep));
+    saveTimescale();
+}
+
+void faster() {
+    if (isPadButtonDown(static_cast<std::int32_t>(settings.padFast))) {
+        startRumble(0, 32767, 2);
+    }
+    state.menuCooldown = settings.keyCooldown;
+    settings.timescale =
+        std::min(100, saturate(std::int64_t{settings.timescale} + settings.slowmoStep));
+    saveTimescale();
+}
 
 } // namespace kv

@@ -1,0 +1,161 @@
+// Keyboard table, hotkey test with its shared cooldown, controllers and rumble.
+#include "plugin_fixture.h"
+
+#include "core/input.h"
+
+#include <gmock/gmock.h>
+
+namespace kv::test {
+namespace {
+
+constexpr std::uint32_t keyJ = 74; // slow-motion toggle
+
+using InputTest = PluginTest;
+
+// The frames (1-based, the start-up frame being 1) in which slow motion switched.
+std::vector<int> toggleFrames(standin::Host& host, int frames) {
+    std::vector<int> switched;
+    bool last = state.slowmoEnabled;
+    for (int i = 0; i < frames; ++i) {
+        host.runFrames(1);
+        if (state.slowmoEnabled != last) {
+            switched.push_back(host.frameCount());
+            last = state.slowmoEnabled;
+        }
+    }
+    return switched;
+}
+
+TEST_F(InputTest, AHeldKeyRepeatsItsActionEveryKeyCooldown) {
+    startWith();
+    press(keyJ);
+    // 100 ms of cooldown at 16 ms a frame: the action comes every seventh frame.
+    EXPECT_THAT(toggleFrames(host, 28), ::testing::ElementsAre(8, 15, 22, 29));
+}
+
+TEST_F(InputTest, WithNoCooldownAHeldKeyActsOnEveryTick) {
+    startWith("[Options]\nKey Cooldown=0\n");
+    press(keyJ);
+    EXPECT_THAT(toggleFrames(host, 4), ::testing::ElementsAre(2, 3, 4, 5));
+}
+
+TEST_F(InputTest, AKeyReleasedBeforeTheCooldownEndsDoesNothingMoreUntilPressedAgain) {
+    startWith();
+    host.runFrames(8); // the start-up cooldown has run out
+    press(keyJ);
+    host.runFrames(1);
+    EXPECT_TRUE(state.slowmoEnabled);
+    release(keyJ);
+    host.runFrames(20);
+    EXPECT_TRUE(state.slowmoEnabled);
+    press(keyJ);
+    host.runFrames(1);
+    EXPECT_FALSE(state.slowmoEnabled);
+}
+
+TEST_F(InputTest, APressAndReleaseBetweenTwoTicksIsNeverSeen) {
+    startWith();
+    host.runFrames(8);
+    press(keyJ);
+    release(keyJ);
+    host.runFrames(3);
+    EXPECT_FALSE(state.slowmoEnabled);
+}
+
+TEST_F(InputTest, AKeyWhoseReleaseIsLostCountsAsHeldFor5000Ms) {
+    startWith();
+    press(keyJ);
+    host.advanceClock(4999);
+    EXPECT_TRUE(isKeyHeld(keyJ));
+    host.advanceClock(1);
+    EXPECT_FALSE(isKeyHeld(keyJ));
+}
+
+TEST_F(InputTest, TheHeldTestStaysRightWhenTheSystemClockWraps) {
+    startWith();
+    host.tickCount = 0xFFFFFF00u;
+    press(keyJ);
+    host.advanceClock(1000); // the count has wrapped past zero
+    EXPECT_TRUE(isKeyHeld(keyJ));
+    host.advanceClock(4000);
+    EXPECT_FALSE(isKeyHeld(keyJ));
+}
+
+TEST_F(InputTest, AKeyWithoutEventsCountsAsHeldOnlyInTheSystemsFirstFiveSeconds) {
+    host.tickCount = 100;
+    startWith();
+    EXPECT_TRUE(isKeyHeld(keyJ));
+    host.tickCount = 5000;
+    EXPECT_FALSE(isKeyHeld(keyJ));
+}
+
+TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {
+    startWith("[Keys]\nToggle Slowmo=255\n");
+    host.keyEvent(255, false);
+    host.keyEvent(1000, false);
+    EXPECT_FALSE(isKeyHeld(255));
+    EXPECT_FALSE(isKeyHeld(1000));
+    host.runFrames(20);
+    EXPECT_FALSE(state.slowmoEnabled);
+}
+
+TEST_F(InputTest, TheHandlerStoresTheEventsFlags) {
+    startWith();
+    host.keyEvent(keyJ, false, true, true);
+    const KeyState& entry = state.keyStates[keyJ];
+    EXPECT_EQ(entry.time.load(), host.tickCount);
+    EXPECT_EQ(entry.isWithAlt.load(), 1u);
+    EXPECT_EQ(entry.wasDownBefore.load(), 1u);
+    EXPECT_EQ(entry.isUpNow.load(), 0u);
+}
+
+TEST_F(InputTest, RumbleRunsItsTicksAndTheStopIsSentOnEveryIdleTick) {
+    host.controllers[0].connected = true;
+    startWith();
+    host.runFrames(7);
+    host.controllers[0].buttons = 128; // the toggle's button
+    host.controllers[0].vibrationLog.clear();
+    host.runFrames(1);
+    host.controllers[0].buttons = 0;
+    EXPECT_TRUE(state.slowmoEnabled);
+    using Speeds = std::pair<std::uint16_t, std::uint16_t>;
+    EXPECT_THAT(host.controllers[0].vibrationLog,
+                ::testing::ElementsAre(Speeds{0, 0}, Speeds{21845, 65535}));
+    host.runFrames(9);
+    EXPECT_EQ(host.controllers[0].vibrationLog.size(), 2u) << "nine ticks of rumble, no command";
+    host.runFrames(1);
+    host.runFrames(2);
+    EXPECT_THAT(host.controllers[0].vibrationLog,
+                ::testing::ElementsAre(Speeds{0, 0}, Speeds{21845, 65535}, Speeds{0, 0},
+                                       Speeds{0, 0}, Speeds{0, 0}));
+}
+
+TEST_F(InputTest, OnlyTheLowestAnsweringControllerIsRead) {
+    host.controllers[1].connected = true;
+    host.controllers[3].connected = true;
+    startWith();
+    EXPECT_EQ(state.controllerPort, 1u);
+    EXPECT_THAT(state.controllerPorts, ::testing::ElementsAre(1u, 3u));
+    host.runFrames(10);
+    host.controllers[3].buttons = 128;
+    host.runFrames(2);
+    EXPECT_FALSE(state.slowmoEnabled);
+    host.controllers[1].buttons = 128;
+    host.runFrames(1);
+    EXPECT_TRUE(state.slowmoEnabled);
+}
+
+TEST_F(InputTest, WithoutControllersTheKeyboardWorksAndNothingRumbles) {
+    startWith();
+    EXPECT_EQ(state.controllerCount, 0u);
+    host.runFrames(8);
+    press(keyJ);
+    host.runFrames(1);
+    EXPECT_TRUE(state.slowmoEnabled);
+    for (const standin::Controller& pad : host.controllers) {
+        EXPECT_TRUE(pad.vibrationLog.empty());
+    }
+}
+
+} // namespace
+} // namespace kv::test
