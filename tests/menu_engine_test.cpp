@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 ms at 16 ms per frame: every seventh frame, clamped at the fifth item.
         PacingCase{100, {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3,
                          3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
+        // 33 ms: the countdown lands on exactly 1, which still holds the next step back.
+        PacingCase{33, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}},
         // No cooldown: a step on every frame.
         PacingCase{0, {1, 2, 3, 4, 4, 4}}));
 
