@@ -40,6 +40,8 @@ void startKeyCapture(std::int32_t bindingId) {
 }
 
 void handleKeyCapture() {
+    // Only startKeyCapture starts a capture, always with a binding; without one there is nothing
+    // to set, so the capture ends.
     if (!isKeyBinding(static_cast<std::int32_t>(state.keyCaptureTarget))) {
         state.keyCaptureActive = false;
         return;
