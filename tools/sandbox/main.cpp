@@ -11,5 +11,6 @@ int main() {
     kv::standin::Host host;
     kv::sandbox::showStartUp(host);
     kv::sandbox::showSlowMotion(host);
+    kv::sandbox::showMenuTour(host);
     return 0;
 }

@@ -16,5 +16,6 @@ void runAndNarrate(standin::Host& host, int frames);
 // The scenarios, in the order the sandbox shows them.
 void showStartUp(standin::Host& host);
 void showSlowMotion(standin::Host& host);
+void showMenuTour(standin::Host& host);
 
 } // namespace kv::sandbox

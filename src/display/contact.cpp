@@ -1,0 +1,15 @@
+#include "display/contact.h"
+
+#include "core/project_links.h"
+#include "platform/platform.h"
+
+#include <string>
+
+namespace kv {
+
+void openContact(std::int32_t /*unused*/) {
+    // Nothing is reported when no mail program takes the link.
+    platform::shellOpen("open", std::string("mailto:") + contactEmail);
+}
+
+} // namespace kv

@@ -1,0 +1,165 @@
+// Rebinding the six hotkeys on the Key Settings page.
+#include "menu_fixture.h"
+
+#include "core/state.h"
+
+#include <gmock/gmock.h>
+
+namespace kv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class MenuKeyCaptureTest : public MenuTest {
+  protected:
+    // Opens the Key Settings page, selects an item and activates it with enter still held.
+    void startCapture(std::int32_t item) {
+        openMenu();
+        choose(1);
+        while (state.menuSelection < item) {
+            step(vk::numpad2);
+        }
+        press(vk::enter);
+        host.runFrames(1);
+    }
+};
+
+TEST_F(MenuKeyCaptureTest, ThePageNamesEachBoundKey) {
+    startWith();
+    openMenu();
+    choose(1);
+    EXPECT_THAT(rows(),
+                ElementsAre("*Toggle Slowmo: J", "Slow Down: Plus", "Faster: Minus",
+                            "Toggle Indicator: F5", "Menu: O", "Flash Mode: Z", "Main Menu"));
+}
+
+TEST_F(MenuKeyCaptureTest, AStoredCodeBeyondTheTableShowsAQuestionMark) {
+    startWith("[Keys]\nToggle Slowmo=300\nFlash Mode=254\n");
+    openMenu();
+    choose(1);
+    EXPECT_EQ(rows()[0], "*Toggle Slowmo: ?");
+    EXPECT_EQ(rows()[5], "Flash Mode: OEM Clear");
+}
+
+TEST_F(MenuKeyCaptureTest, TakesKAfterEnterIsReleasedAndSavesTheWholeFile) {
+    startWith();
+    startCapture(0);
+    host.runFrames(1);
+    EXPECT_EQ(rows()[0], "*Toggle Slowmo: ><");
+    // The enter key that started the capture is not taken while it is held.
+    host.runFrames(30);
+    EXPECT_TRUE(state.keyCaptureActive);
+    EXPECT_EQ(settings.keyToggle, 74u);
+    // Enter on the waiting row only sounds.
+    EXPECT_EQ(state.menuItems[0].action, nullptr);
+    // Only a full save can bring back a key the file has lost.
+    writeSettingsFile("[Saved]\nTimescale=100\n");
+    release(vk::enter);
+    host.runFrames(1);
+    EXPECT_TRUE(state.keyCaptureActive) << "nothing held, nothing taken";
+    tap(vk::k);
+    EXPECT_THAT(sounds(), ElementsAre("SELECT"));
+    EXPECT_FALSE(state.keyCaptureActive);
+    EXPECT_EQ(settings.keyToggle, 75u);
+    const std::string file = readSettingsFile();
+    EXPECT_THAT(file, HasSubstr("[Keys]\nSlow Down=107\nFaster=109\nToggle Slowmo=75\n"));
+    EXPECT_THAT(file, HasSubstr("[Menu]\nUp=104\nDown=98\nLeft=100\nRight=102\nEnter=13\n"));
+    host.runFrames(1);
+    EXPECT_EQ(rows()[0], "*Toggle Slowmo: K");
+}
+
+TEST_F(MenuKeyCaptureTest, TwoKeysAtOnceBindTheHigherAfterTwoSelectSounds) {
+    startWith();
+    startCapture(0);
+    press(vk::k);
+    press(vk::j);
+    host.runFrames(2);
+    release(vk::enter);
+    host.runFrames(1);
+    EXPECT_THAT(sounds(), ElementsAre("SELECT", "SELECT"));
+    EXPECT_EQ(settings.keyToggle, 75u);
+    EXPECT_EQ(state.menuItems[0].label, "Toggle Slowmo: K");
+}
+
+TEST_F(MenuKeyCaptureTest, TheBoundKeyCanBeCapturedAgain) {
+    startWith();
+    startCapture(2);
+    release(vk::enter);
+    tap(112); // F1
+    idle();
+    ASSERT_EQ(settings.keyFast, 112u);
+    press(vk::enter);
+    host.runFrames(1);
+    EXPECT_EQ(state.menuItems[2].label, "Faster: ><");
+    release(vk::enter);
+    tap(113);
+    EXPECT_EQ(settings.keyFast, 113u);
+    EXPECT_EQ(state.menuItems[2].label, "Faster: F2");
+}
+
+TEST_F(MenuKeyCaptureTest, CodesFrom254OnAreNeverTaken) {
+    startWith();
+    startCapture(0);
+    release(vk::enter);
+    press(254);
+    host.runFrames(5);
+    EXPECT_TRUE(state.keyCaptureActive);
+    press(253);
+    host.runFrames(1);
+    EXPECT_EQ(settings.keyToggle, 253u);
+    EXPECT_EQ(state.menuItems[0].label, "Toggle Slowmo: Pa 1");
+}
+
+TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
+    startWith();
+    startCapture(4); // "Menu: ><"
+    host.runFrames(1);
+    EXPECT_EQ(rows()[4], "*Menu: ><");
+    press(vk::o);
+    host.runFrames(10);
+    EXPECT_TRUE(state.menuOpen);
+    EXPECT_TRUE(state.keyCaptureActive) << "held back by enter";
+    release(vk::o);
+    release(vk::enter);
+    press(77); // M
+    host.runFrames(1);
+    release(77);
+    EXPECT_EQ(settings.keyMenu, 77u);
+    host.runFrames(1);
+    EXPECT_EQ(rows()[4], "*Menu: M");
+    idle();
+    // The new menu key closes the menu; the old one no longer does.
+    tap(vk::o);
+    EXPECT_TRUE(state.menuOpen);
+    tap(77);
+    EXPECT_FALSE(state.menuOpen);
+    EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
+}
+
+TEST_F(MenuKeyCaptureTest, ACapturedBindingIsInForceAfterARestart) {
+    startWith();
+    startCapture(3); // "Toggle Indicator"
+    release(vk::enter);
+    tap(118); // F7
+    restart();
+    EXPECT_EQ(settings.keyInterface, 118u);
+    EXPECT_THAT(readSettingsFile(), HasSubstr("Toggle Interface=118\n"));
+}
+
+TEST_F(MenuKeyCaptureTest, TheLabelGoesToTheRowSelectedWhenTheKeyIsTaken) {
+    startWith();
+    startCapture(0);
+    release(vk::enter);
+    idle();
+    // The down key moves the selection and, being the first key held, is taken in the same tick.
+    tap(vk::numpad2);
+    EXPECT_EQ(settings.keyToggle, 98u);
+    EXPECT_EQ(state.menuItems[0].label, "Toggle Slowmo: ><");
+    EXPECT_EQ(state.menuItems[1].label, "Toggle Slowmo: Numpad 2");
+    EXPECT_EQ(state.menuItems[1].actionArg, 0) << "the row now rebinds the toggle key";
+    EXPECT_THAT(sounds(), ElementsAre("NAV_UP_DOWN", "SELECT"));
+}
+
+} // namespace
+} // namespace kv::test

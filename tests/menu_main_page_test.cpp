@@ -1,0 +1,111 @@
+// The main page's own items: "Reset Config" and "Contact / Bug Reporting".
+#include "menu_fixture.h"
+
+#include "core/project_links.h"
+#include "core/state.h"
+
+#include <gmock/gmock.h>
+
+namespace kv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using MenuMainPageTest = MenuTest;
+
+TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
+    // Every setting away from its built-in value; the menu is driven with the edited keys.
+    writeSettingsFile("[Keys]\nSlow Down=112\nFaster=113\nToggle Slowmo=114\n"
+                      "Toggle Interface=115\nMenu=77\nFlash Mode=117\n"
+                      "[Startup]\nFirst Start=0\n"
+                      "[Options]\nEffect Intensity=150\nSlowmo Step=9\nFlash When Walking=1\n"
+                      "Key Cooldown=60\nVolume=40\nParticle FX=0\nWalk On Water=1\n"
+                      "Wall Running=1\nCamera Stearing=1\n"
+                      "[Controller]\nSlow Down=1\nFaster=16\nToggle Slowmo=32\nFlash Mode=64\n"
+                      "[Menu]\nUp=38\nDown=40\nLeft=37\nRight=39\nEnter=32\n"
+                      "[Debug]\nHUD=1\n"
+                      "[Saved]\nTimescale=40\n");
+    start();
+    idle();
+    openMenu();
+    ASSERT_TRUE(state.menuOpen);
+    while (state.menuSelection < 3) {
+        step(40);
+    }
+    tap(32);
+    EXPECT_THAT(sounds(), ElementsAre("SELECT")) << "no sound of its own";
+
+    EXPECT_EQ(readSettingsFile(), "[Keys]\nSlow Down=107\nFaster=109\nToggle Slowmo=74\n"
+                                  "Toggle Interface=116\nMenu=79\nFlash Mode=90\n"
+                                  "[Startup]\nFirst Start=1\n"
+                                  "[Options]\nEffect Intensity=100\nSlowmo Step=5\n"
+                                  "Flash When Walking=0\nKey Cooldown=100\nVolume=100\n"
+                                  "Particle FX=1\nWalk On Water=0\nWall Running=1\n"
+                                  "Camera Stearing=1\n"
+                                  "[Controller]\nSlow Down=4\nFaster=8\nToggle Slowmo=128\n"
+                                  "Flash Mode=2\n"
+                                  "[Menu]\nUp=104\nDown=98\nLeft=100\nRight=102\nEnter=13\n"
+                                  "[Debug]\nHUD=1\n"
+                                  "[Saved]\nTimescale=40\n");
+    const Settings builtIn;
+    EXPECT_EQ(settings.keyCooldown, builtIn.keyCooldown);
+    EXPECT_EQ(settings.firstStart, 1);
+    EXPECT_EQ(settings.slowmoStep, builtIn.slowmoStep);
+    EXPECT_EQ(settings.effectIntensity, builtIn.effectIntensity);
+    EXPECT_EQ(settings.volume, builtIn.volume);
+    EXPECT_EQ(settings.padToggle, builtIn.padToggle);
+    EXPECT_EQ(settings.padFast, builtIn.padFast);
+    EXPECT_EQ(settings.padSlow, builtIn.padSlow);
+    EXPECT_EQ(settings.padFlash, builtIn.padFlash);
+    EXPECT_EQ(settings.flashWhenWalking, builtIn.flashWhenWalking);
+    EXPECT_EQ(settings.particleFx, builtIn.particleFx);
+    EXPECT_EQ(settings.walkOnWater, builtIn.walkOnWater);
+    EXPECT_EQ(settings.keySlow, builtIn.keySlow);
+    EXPECT_EQ(settings.keyFast, builtIn.keyFast);
+    EXPECT_EQ(settings.keyToggle, builtIn.keyToggle);
+    EXPECT_EQ(settings.keyInterface, builtIn.keyInterface);
+    EXPECT_EQ(settings.keyMenu, builtIn.keyMenu);
+    EXPECT_EQ(settings.keyFlash, builtIn.keyFlash);
+    EXPECT_EQ(settings.menuKeyUp, builtIn.menuKeyUp);
+    EXPECT_EQ(settings.menuKeyDown, builtIn.menuKeyDown);
+    EXPECT_EQ(settings.menuKeyLeft, builtIn.menuKeyLeft);
+    EXPECT_EQ(settings.menuKeyRight, builtIn.menuKeyRight);
+    EXPECT_EQ(settings.menuKeyEnter, builtIn.menuKeyEnter);
+    EXPECT_EQ(settings.cameraSteering, 1);
+    EXPECT_EQ(settings.wallRunning, 1);
+    EXPECT_EQ(settings.debugHud, 1);
+    EXPECT_EQ(settings.timescale, 40);
+
+    // The menu stays where it was, and the restored keys drive it from now on.
+    idle();
+    EXPECT_EQ(rows()[3], "*Reset Config");
+    step(vk::numpad8);
+    EXPECT_EQ(state.menuSelection, 2);
+    tap(vk::o);
+    EXPECT_FALSE(state.menuOpen);
+}
+
+TEST_F(MenuMainPageTest, ResetConfigBringsTheWelcomeBackAtTheNextStart) {
+    startWith();
+    openMenu();
+    choose(3);
+    restart();
+    EXPECT_TRUE(state.noticeVisible);
+    EXPECT_EQ(state.noticeLines[0], "Welcome to the Kronavell!");
+}
+
+TEST_F(MenuMainPageTest, ContactHandsTheMailLinkToTheShell) {
+    startWith();
+    openMenu();
+    EXPECT_THAT(host.shellCalls, IsEmpty());
+    choose(4);
+    ASSERT_EQ(host.shellCalls.size(), 1u);
+    EXPECT_EQ(host.shellCalls[0].verb, "open");
+    EXPECT_EQ(host.shellCalls[0].target, std::string("mailto:") + contactEmail);
+    EXPECT_TRUE(state.menuOpen);
+    EXPECT_EQ(state.menuSelection, 4);
+}
+
+} // namespace
+} // namespace kv::test
