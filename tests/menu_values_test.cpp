@@ -1,7 +1,11 @@
 // The numeric options stepped with the left and right keys.
 #include "menu_fixture.h"
 
+#include "core/sound.h"
 #include "core/state.h"
+
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
@@ -140,16 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
                       effectIntensity("BelowTheMinimumRightRaises", -5, {right}, {-4, -3, -2})),
     [](const ::testing::TestParamInfo<AdjustCase>& info) { return info.param.name; });
 
-TEST_F(MenuValueTest, TheVolumeItemWritesWithoutAFrontendSound) {
+TEST_F(MenuValueTest, TheVolumeItemPlaysTheTestSoundAtTheNewLoudnessInsteadOfAFrontendSound) {
     startWith("[Options]\nVolume=60\n");
     openMenu();
     choose(0);
     step(vk::numpad2);
     step(vk::numpad2);
+    host.sounds.clear();
     tap(vk::numpad4);
     EXPECT_EQ(settings.volume, 59);
     EXPECT_THAT(sounds(), IsEmpty());
     EXPECT_THAT(readSettingsFile(), HasSubstr("Volume=59\n"));
+    ASSERT_EQ(host.sounds.size(), 1u);
+    std::ifstream in("Kronavell/sounds/testsound.wav", std::ios::binary);
+    std::vector<std::uint8_t> expected{std::istreambuf_iterator<char>(in),
+                                       std::istreambuf_iterator<char>()};
+    scaleWavVolume(expected.data(), static_cast<std::uint32_t>(expected.size()), 59 * 0.01f);
+    EXPECT_EQ(host.sounds[0].image, expected);
 }
 
 TEST_F(MenuValueTest, KeySensitivityChangesTheNavigationPaceAtOnce) {

@@ -89,6 +89,10 @@ class Narrator {
 void showSlowMotion(standin::Host& host) {
     heading("Slow motion");
     Narrator narrator(host);
+    if (state.noticeVisible) {
+        narrator.tap(13, "Return (dismisses the welcome notice)");
+        std::printf("notice box shown: %s\n", state.noticeVisible ? "yes" : "no");
+    }
     narrator.run(1);
     for (int i = 0; i < 4; ++i) {
         narrator.tap(keyPlus, "keypad + (slow down)");
