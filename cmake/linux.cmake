@@ -19,6 +19,7 @@ target_link_libraries(kronavell_sandboxed INTERFACE
 target_include_directories(kronavell_sandboxed INTERFACE src ${CMAKE_CURRENT_SOURCE_DIR})
 
 add_subdirectory(tools)
+add_subdirectory(bench)
 
 include(CTest)
 if(BUILD_TESTING)
