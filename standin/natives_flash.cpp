@@ -33,8 +33,10 @@ void defineBody(Host& host) {
     });
     host.defineNative(n::GET_ENTITY_VELOCITY, "i",
                       [](NativeContext& c) { c.returnVector(toVector(c.world().velocity)); });
-    host.defineNative(n::SET_ENTITY_VELOCITY, "ifff",
-                      [](NativeContext& c) { c.world().velocity = pointArgs(c, 1); });
+    host.defineNative(n::SET_ENTITY_VELOCITY, "ifff", [](NativeContext& c) {
+        c.world().velocity = pointArgs(c, 1);
+        c.world().velocitySet = true;
+    });
     host.defineNative(n::SET_ENTITY_HEADING, "if",
                       [](NativeContext& c) { c.world().heading = c.floatArg(1); });
     // Rotations carry the yaw from -180 to 180; the heading runs from 0 to 360.
@@ -63,8 +65,9 @@ void defineBody(Host& host) {
                       [](NativeContext& c) { c.returnInt(c.world().ragdoll ? 1 : 0); });
     host.defineNative(n::IS_PED_GETTING_UP, "i",
                       [](NativeContext& c) { c.returnInt(c.world().gettingUp ? 1 : 0); });
-    host.defineNative(n::IS_PED_SWIMMING, "i",
-                      [](NativeContext& c) { c.returnInt(c.world().swimming ? 1 : 0); });
+    host.defineNative(n::IS_PED_SWIMMING, "i", [](NativeContext& c) {
+        c.returnInt(c.world().swimming || c.world().submerged() ? 1 : 0);
+    });
     host.defineNative(n::IS_PED_CLIMBING, "i",
                       [](NativeContext& c) { c.returnInt(c.world().climbing ? 1 : 0); });
     host.defineNative(n::IS_PED_IN_ANY_VEHICLE, "ii",
@@ -149,11 +152,9 @@ void defineEffects(Host& host) {
     host.defineNative(n::DOES_PARTICLE_FX_LOOPED_EXIST, "i",
                       [](NativeContext& c) { c.returnInt(c.world().loopedEffectExists ? 1 : 0); });
     host.defineNative(n::_SET_PTFX_ASSET_NEXT_CALL, "s");
+    // Each burst answers with its own number.
     host.defineNative(n::START_PARTICLE_FX_NON_LOOPED_ON_PED_BONE, "siffffffifiii",
-                      [](NativeContext& c) {
-                          ++c.world().sparkBursts;
-                          c.returnInt(1);
-                      });
+                      [](NativeContext& c) { c.returnInt(++c.world().sparkBursts); });
     host.defineNative(n::SET_TIMECYCLE_MODIFIER_STRENGTH, "f",
                       [](NativeContext& c) { c.world().timecycleStrength = c.floatArg(0); });
     host.defineNative(n::SET_TIMECYCLE_MODIFIER, "s",

@@ -14,6 +14,7 @@ constexpr float feetBelowPosition = 1.0f; // the ped's position is a metre above
 constexpr float headAbovePosition = 0.8f;
 constexpr float stepUp = 0.5f; // a box top this far above the feet is stepped onto
 constexpr float gravity = 9.81f;
+constexpr float braking = 10.0f; // m/s^2 of a ped left to itself on the floor
 
 // The part [tMin, tMax] of a segment inside a box, and the axis whose face it entered by (-1 when
 // it starts inside).
@@ -145,12 +146,25 @@ bool Scene::boxAt(float x, float y, float bottomZ, float topZ) const {
     });
 }
 
+bool World::submerged() const {
+    return position.z < scene.waterZ - 0.5f &&
+           scene.waterZ > scene.floorBelow(position.x, position.y, position.z);
+}
+
 void World::stepFrame(int ms) {
     const float seconds = static_cast<float>(ms) * 0.001f * timeScale;
     const float feet = position.z - feetBelowPosition;
     if (feet > scene.floorBelow(position.x, position.y, position.z) + 0.001f) {
         velocity.z -= gravity * seconds;
+    } else if (!velocitySet) {
+        const float sideways = std::hypot(velocity.x, velocity.y);
+        const float slower = std::max(sideways - braking * seconds, 0.0f);
+        if (sideways > 0.0f) {
+            velocity.x *= slower / sideways;
+            velocity.y *= slower / sideways;
+        }
     }
+    velocitySet = false;
     Point3 next{position.x + velocity.x * seconds, position.y + velocity.y * seconds,
                 position.z + velocity.z * seconds};
     if (scene.boxAt(next.x, next.y, next.z - feetBelowPosition + stepUp,

@@ -81,11 +81,12 @@ struct World {
     // --- the player ped's body, moved once per frame by stepFrame ---
     Point3 position{0.0f, 0.0f, 1.0f}; // about a metre above the feet, as the game reports it
     Point3 velocity;
-    float pitch = 0.0f; // the yaw is heading
+    bool velocitySet = false; // SET_ENTITY_VELOCITY was called in this frame
+    float pitch = 0.0f;       // the yaw is heading
     float roll = 0.0f;
     // GET_ENTITY_HEIGHT_ABOVE_GROUND when set; else the height above the floor of the scene.
     std::optional<float> heightAboveGround;
-    bool swimming = false;
+    bool swimming = false; // and the ped swims anyway while its position is under water
     bool ragdoll = false;
     bool gettingUp = false;
     bool climbing = false;
@@ -118,8 +119,11 @@ struct World {
 
     // Moves the ped by its velocity over one frame of ms real milliseconds at the game time
     // scale: gravity while its feet are off the floor, boxes stop it sideways, the floor stops
-    // its fall. speed follows the velocity.
+    // its fall, and on the floor a ped whose velocity nobody set this frame brakes to a halt.
+    // speed follows the velocity.
     void stepFrame(int ms);
+    // More than half a metre under the water surface, over ground lower than the water.
+    bool submerged() const;
 };
 
 // The natives each part of the world answers; the host's constructor defines them all.
