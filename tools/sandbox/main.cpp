@@ -10,5 +10,6 @@
 int main() {
     kv::standin::Host host;
     kv::sandbox::showStartUp(host);
+    kv::sandbox::showFlashRun(host);
     return 0;
 }

@@ -15,5 +15,6 @@ void runAndNarrate(standin::Host& host, int frames);
 
 // The scenarios, in the order the sandbox shows them.
 void showStartUp(standin::Host& host);
+void showFlashRun(standin::Host& host);
 
 } // namespace kv::sandbox
