@@ -98,7 +98,8 @@ void runOnGround() {
 void flyThroughAir() {
     state.velocityZ = static_cast<float>(static_cast<double>(state.velocityZ) -
                                          static_cast<double>(state.frameTime) * gravityPerMs);
-    // In slow motion the game slows the fall itself; the run's own speed is not slowed.
+    // The fall grows with real frame time; in slow motion the ped gets it scaled down by the
+    // multiplicator, while velocityZ itself keeps growing undivided.
     const float fall =
         state.slowmoEnabled ? state.velocityZ / state.multiplicator : state.velocityZ;
     call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY, fall);
