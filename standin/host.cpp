@@ -26,6 +26,7 @@ Host::Host() {
     currentHost = this;
     defineBasicNatives(*this);
     defineDrawingNatives(*this);
+    defineFlashNatives(*this);
 }
 
 Host::~Host() {
@@ -125,6 +126,7 @@ void Host::runFrames(int n) {
         handOverToScript();
         if (!messageBoxOpen_) {
             frameInProgress_ = false;
+            world.stepFrame(frameMs);
             advanceClock(frameMs);
         }
     }
@@ -158,6 +160,7 @@ void Host::closeMessageBox() {
     handOverToScript();
     if (!messageBoxOpen_) {
         frameInProgress_ = false;
+        world.stepFrame(frameMs);
         advanceClock(frameMs);
     }
 }

@@ -22,7 +22,11 @@ void defineBasicNatives(Host& host) {
                       [](NativeContext& c) { c.returnFloat(c.world().heading); });
     host.defineNative(n::CLEAR_TIMECYCLE_MODIFIER, "",
                       [](NativeContext& c) { c.world().timecycleModifier.clear(); });
-    host.defineNative(n::STOP_ANIM_TASK, "issf");
+    host.defineNative(n::STOP_ANIM_TASK, "issf", [](NativeContext& c) {
+        if (c.world().animation == c.textArg(1) + "/" + c.textArg(2)) {
+            c.world().animation.clear();
+        }
+    });
     host.defineNative(n::_GET_SCREEN_ACTIVE_RESOLUTION, "pp", [](NativeContext& c) {
         *c.pointerArg<std::int32_t>(0) = c.world().screenWidth;
         *c.pointerArg<std::int32_t>(1) = c.world().screenHeight;

@@ -5,11 +5,58 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kv::standin {
 
 class Host;
+
+// A point or a velocity in the world (metres, metres per second).
+struct Point3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+// A solid axis-aligned box standing in the scene: a wall, a platform, a step.
+struct Box {
+    float minX = 0.0f, minY = 0.0f, minZ = 0.0f;
+    float maxX = 0.0f, maxY = 0.0f, maxZ = 0.0f;
+};
+
+// A rectangle where the land gives way to a basin with its floor at bottomZ.
+struct Basin {
+    float minX = 0.0f, minY = 0.0f;
+    float maxX = 0.0f, maxY = 0.0f;
+    float bottomZ = 0.0f;
+};
+
+// What line probes hit: flat land at groundZ except over the basins, and the boxes. One water
+// level, waterZ, fills whatever lies below it (the basins, when it is below groundZ).
+struct Scene {
+    float groundZ = 0.0f;
+    float waterZ = -1000.0f;
+    std::vector<Box> boxes;
+    std::vector<Basin> basins;
+
+    // The first point where the segment from a to b meets a solid surface; exact on the face it
+    // enters. Water does not stop a probe.
+    std::optional<Point3> firstHit(const Point3& a, const Point3& b) const;
+    // The highest solid surface at or below z at (x, y).
+    float floorBelow(float x, float y, float z) const;
+    // Whether a body standing at (x, y) from bottomZ to topZ would be inside a box.
+    bool boxAt(float x, float y, float bottomZ, float topZ) const;
+};
+
+// A line probe started and not yet asked for its result.
+struct ProbeResult {
+    std::int32_t hit = 0;
+    Point3 end; // (0, 0, 0) when nothing was hit
+};
 
 struct World {
     // player
@@ -30,11 +77,59 @@ struct World {
 
     // text style set by the SET_TEXT_* natives for the next _DRAW_TEXT
     DrawnText pendingText;
+
+    // --- the player ped's body, moved once per frame by stepFrame ---
+    Point3 position{0.0f, 0.0f, 1.0f}; // about a metre above the feet, as the game reports it
+    Point3 velocity;
+    bool velocitySet = false; // SET_ENTITY_VELOCITY was called in this frame
+    float pitch = 0.0f;       // the yaw is heading
+    float roll = 0.0f;
+    // GET_ENTITY_HEIGHT_ABOVE_GROUND when set; else the height above the floor of the scene.
+    std::optional<float> heightAboveGround;
+    bool swimming = false; // and the ped swims anyway while its position is under water
+    bool ragdoll = false;
+    bool gettingUp = false;
+    bool climbing = false;
+    bool inVehicle = false;
+    bool freeAiming = false;
+
+    // --- controls and camera ---
+    // Controls held, by (input group, control); every other control reads 127, at rest.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> controls;
+    void holdControl(std::int32_t group, std::int32_t control, std::int32_t value = 254) {
+        controls[{group, control}] = value;
+    }
+    void releaseControl(std::int32_t group, std::int32_t control) {
+        controls.erase({group, control});
+    }
+    float cameraYaw = 0.0f;    // GET_GAMEPLAY_CAM_ROT's z: -180 to 180
+    std::int32_t viewMode = 1; // GET_FOLLOW_PED_CAM_VIEW_MODE: 4 is the first-person view
+
+    // --- what line probes and the water ask about ---
+    Scene scene;
+    std::map<std::int32_t, ProbeResult> pendingProbes;
+    std::int32_t nextProbe = 1;
+
+    // --- animation and particles ---
+    std::string animation; // "dictionary/clip" playing, empty when the ped moves on its own
+    float animationRate = 1.0f;
+    bool ptfxAssetLoaded = false;    // becomes true when requested
+    bool loopedEffectExists = false; // DOES_PARTICLE_FX_LOOPED_EXIST's answer
+    int sparkBursts = 0;
+
+    // Moves the ped by its velocity over one frame of ms real milliseconds at the game time
+    // scale: gravity while its feet are off the floor, boxes stop it sideways, the floor stops
+    // its fall, and on the floor a ped whose velocity nobody set this frame brakes to a halt.
+    // speed follows the velocity.
+    void stepFrame(int ms);
+    // More than half a metre under the water surface, over ground lower than the water.
+    bool submerged() const;
 };
 
 // The natives each part of the world answers; the host's constructor defines them all.
 void defineBasicNatives(Host& host);
 void defineDrawingNatives(Host& host);
+void defineFlashNatives(Host& host);
 
 // What a native handler sees: its argument words, its result and the host.
 class NativeContext {

@@ -12,5 +12,6 @@ int main() {
     kv::sandbox::showStartUp(host);
     kv::sandbox::showSlowMotion(host);
     kv::sandbox::showMenuTour(host);
+    kv::sandbox::showFlashRun(host);
     return 0;
 }

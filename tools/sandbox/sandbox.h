@@ -17,5 +17,6 @@ void runAndNarrate(standin::Host& host, int frames);
 void showStartUp(standin::Host& host);
 void showSlowMotion(standin::Host& host);
 void showMenuTour(standin::Host& host);
+void showFlashRun(standin::Host& host);
 
 } // namespace kv::sandbox

@@ -1,0 +1,73 @@
+// The ground and water tricks of ground running.
+#include "core/state.h"
+#include "flash/effects.h"
+#include "flash/probes.h"
+#include "host/natives.h"
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+using host::call;
+namespace n = natives;
+
+constexpr float probeDepth = 1000.0f;
+constexpr float noGround = -1000.0f;
+constexpr float feetBelowPosition = 1.0f;
+
+} // namespace
+
+void sampleWaterAndGround() {
+    call(n::GET_WATER_HEIGHT, state.playerX, state.playerY, state.playerHeight, &state.waterHeight);
+
+    std::int32_t hit = 0;
+    Vector3 end;
+    castProbe(state.playerX, state.playerY, state.playerHeight, state.playerX, state.playerY,
+              state.playerHeight - probeDepth, hit, end);
+    state.groundHeight = hit != 0 ? end.z : noGround;
+
+    // Water above the ground and at most 2 m below the ped: put the ped onto its surface. A wall
+    // run in the last tick is not interrupted by water underneath.
+    if (state.waterHeight > state.groundHeight && state.waterHeight - state.playerHeight > -2.0f &&
+        state.flashState != 2) {
+        const Ped ped = call<Ped>(n::PLAYER_PED_ID);
+        call(n::SET_ENTITY_COORDS, ped, state.playerX, state.playerY, state.waterHeight, 1, 1, 1,
+             1);
+        state.flashState = 1;
+    } else {
+        state.flashState = 0;
+    }
+}
+
+void followGround() {
+    // Unit direction of the horizontal run.
+    float ux = 0.0f;
+    float uy = 0.0f;
+    const float length =
+        std::sqrt(state.velocityX * state.velocityX + state.velocityY * state.velocityY);
+    if (length != 0.0f) {
+        ux = state.velocityX / length;
+        uy = state.velocityY / length;
+    }
+
+    // The probe starts ahead of the ped (twice as far along y as along x) and ends straight below
+    // the ped itself.
+    std::int32_t hit = 0;
+    Vector3 end;
+    castProbe(state.playerX + ux, state.playerY + 2.0f * uy, state.playerHeight, state.playerX,
+              state.playerY, state.playerHeight - probeDepth, hit, end);
+    if (hit != 0) {
+        // Height of the ground ahead relative to the feet: a small drop pulls the runner down, the
+        // faster the run and the deeper the drop the harder.
+        const float drop = end.z - (state.playerHeight - feetBelowPosition);
+        if (drop > -1.5f && drop < 0.0f && state.flashState == 0) {
+            call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY,
+                 state.calculatedVelocity * drop);
+        }
+    }
+    setRunAnimationRate();
+}
+
+} // namespace kv

@@ -1,0 +1,37 @@
+// The ped's heading and velocity from the run's headings and speed.
+#include "flash/motion.h"
+#include "core/state.h"
+#include "host/natives.h"
+
+#include <cmath>
+
+namespace kv {
+
+void applyFlashMotion() {
+    if (state.calculatedHeading < 0.0f) {
+        state.calculatedHeading += 360.0f;
+    }
+    if (state.calculatedHeading > 360.0f) {
+        state.calculatedHeading -= 360.0f;
+    }
+    if (state.facingHeading > 360.0f) {
+        state.facingHeading -= 360.0f;
+    }
+    if (state.facingHeading < 0.0f) {
+        state.facingHeading += 360.0f;
+    }
+    host::call(natives::SET_ENTITY_HEADING, state.playerPed, state.facingHeading);
+
+    // Heading 0 runs toward +y, 90 toward -x, 180 toward -y, 270 toward +x. The y part carries
+    // the speed's sign; the x part takes its sign from the heading alone.
+    const float v = state.calculatedVelocity;
+    state.velocityY = std::cos(state.calculatedHeading * 3.1415927f * 0.0055555557f) * v;
+    state.velocityX = std::sqrt(v * v - state.velocityY * state.velocityY);
+    if (state.calculatedHeading < 180.0f) {
+        state.velocityX = -state.velocityX;
+    }
+    host::call(natives::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY,
+               state.velocityZ);
+}
+
+} // namespace kv

@@ -1,0 +1,28 @@
+#pragma once
+// Line probes through the game world and the three surface tricks built on them: holding the
+// runner on water, pulling it down onto ground that falls away ahead, and running up walls.
+#include "host/types.h"
+
+#include <cstdint>
+
+namespace kv {
+
+// Casts one line probe from the start to the end point, ignoring the player ped. Gives the hit
+// flag (non-zero for a hit) and the end point the game reports. With the debug HUD on, marks the
+// requested end point red and the reported one yellow and counts the probe and its hit.
+void castProbe(float startX, float startY, float startZ, float endX, float endY, float endZ,
+               std::int32_t& hit, Vector3& endPoint);
+// Draws a two-pixel square at a screen position, red to yellow by the green component.
+void drawProbeMarker(float x, float y, std::int32_t green);
+
+// First step of ground running: measures waterHeight and groundHeight and holds the ped on a
+// water surface no more than 2 m below it (flashState 1; otherwise 0).
+void sampleWaterAndGround();
+// After the run's velocity is set: pulls the ped down onto ground less than 1.5 m below its feet
+// just ahead, then sets the running animation's rate.
+void followGround();
+// Last step of ground running and of flight: turns the run up a wall that at least half of ten
+// probes ahead find (flashState 2), pitching the ped toward the wall's face.
+void runOnWall();
+
+} // namespace kv

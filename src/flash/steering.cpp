@@ -1,0 +1,87 @@
+// Steering the run.
+#include "core/state.h"
+#include "flash/controls.h"
+#include "flash/motion.h"
+#include "host/natives.h"
+#include "settings/settings.h"
+
+namespace kv {
+
+namespace {
+
+using host::call;
+namespace n = natives;
+
+constexpr std::int32_t firstPersonView = 4;
+// A fully deflected control (254) turns by 5 degrees per 20-ms step: 5 / 127 per unit.
+constexpr float turnPerUnit = 0.03937008f;
+
+bool firstPerson() {
+    return call<std::int32_t>(n::GET_FOLLOW_PED_CAM_VIEW_MODE) == firstPersonView;
+}
+
+bool within(float value, float low, float high) {
+    return value > low && value < high;
+}
+
+// Turns the heading h toward the camera: it snaps to the camera inside a window of 5 x factor
+// below to 10 x factor above h, and otherwise turns 7 x factor degrees per step the shorter way.
+float turnTowardCamera(float h, float factor, float steps) {
+    const float c = state.cameraRotation;
+    const float low = h - 5.0f * factor;
+    const float high = h + 10.0f * factor;
+    if (within(c, low, high) || within(c - 360.0f, low, high) || within(c + 360.0f, low, high)) {
+        return c;
+    }
+    const float d = h - c;
+    if ((d > -180.0f && d < 0.0f) || d > 180.0f) {
+        return h + 7.0f * factor * steps;
+    }
+    return h - 7.0f * factor * steps;
+}
+
+} // namespace
+
+void steerFlash(float factor) {
+    const float steps = frameSteps();
+    state.facingHeading = call<float>(n::GET_ENTITY_HEADING, state.playerPed);
+
+    // First person: the ped faces the camera's way and runs up to 45 degrees to either side.
+    if (firstPerson()) {
+        state.facingHeading = state.cameraRotation;
+        state.calculatedHeading = state.cameraRotation;
+        if (controlValue(leftControl) > controlAtRest) {
+            state.calculatedHeading += 45.0f * factor;
+        }
+        if (controlValue(rightControl) > controlAtRest) {
+            state.calculatedHeading -= 45.0f * factor;
+        }
+    }
+
+    // Camera steering, suspended by any left or right input.
+    if (settings.cameraSteering && controlValue(leftControl) == controlAtRest &&
+        controlValue(rightControl) == controlAtRest && !firstPerson()) {
+        const float h = turnTowardCamera(state.facingHeading, factor, steps);
+        state.facingHeading = h;
+        state.calculatedHeading = h;
+    }
+
+    // Manual turning, in proportion to the control's deflection.
+    if (!firstPerson()) {
+        if (controlValue(leftControl) > controlAtRest) {
+            const std::int32_t v = controlValue(leftControl);
+            state.facingHeading +=
+                steps * factor * static_cast<float>(v - controlAtRest) * turnPerUnit;
+            if (state.facingHeading > 360.0f) {
+                state.facingHeading -= 360.0f;
+            }
+        } else if (controlValue(rightControl) > controlAtRest) {
+            const std::int32_t v = controlValue(rightControl);
+            state.facingHeading +=
+                static_cast<float>(v - controlAtRest) * (steps * factor) * -turnPerUnit;
+        }
+        state.calculatedHeading = state.facingHeading;
+    }
+}
+
+} // namespace kv

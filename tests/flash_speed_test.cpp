@@ -1,0 +1,141 @@
+// The running speed and the velocity it gives the ped.
+#include "flash_fixture.h"
+
+#include "flash/motion.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace kv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using FlashSpeedTest = FlashTest;
+
+TEST_F(FlashSpeedTest, SpeedGrowsToTheCapFallsAboveItAndDecaysWhenReleased) {
+    struct Case {
+        const char* what;
+        float multiplicator; // 1 at timescale 100, 5 at 20, 25 at 0
+        std::int32_t frameTime;
+        bool forward;
+        float before;
+        float after;
+    };
+    const Case cases[] = {
+        {"one step of growth", 1.0f, 20, true, 0.0f, 0.0706f},
+        {"two steps in 45 ms", 1.0f, 45, true, 0.0f, 0.1412f},
+        {"no step below 20 ms", 1.0f, 19, true, 5.0f, 5.0f},
+        {"growth may pass the cap", 1.0f, 20, true, 7.45f, 7.5206f},
+        {"held at the cap", 1.0f, 20, true, 7.5f, 7.5f},
+        {"above the cap: fall, then grow", 1.0f, 20, true, 7.52f, 7.0258f},
+        {"above the cap, released: fall and decay", 1.0f, 20, false, 8.0f, 7.3410667f},
+        {"decay when released", 1.0f, 20, false, 5.0f, 4.9058666f},
+        {"decay may go below zero", 1.0f, 20, false, 0.05f, -0.04413333f},
+        {"a negative speed is cleared when released", 1.0f, 20, false, -0.04f, 0.0f},
+        {"a negative speed grows when held", 1.0f, 20, true, -0.04f, 0.0306f},
+        {"growth at timescale 20", 5.0f, 20, true, 0.0f, 0.353f},
+        {"held at the cap at timescale 20", 5.0f, 20, true, 37.5f, 37.5f},
+        {"the cap is 37.5 at timescale 20", 5.0f, 20, true, 37.4f, 37.753f},
+        {"decay at timescale 20", 5.0f, 40, false, 10.0f, 9.058667f},
+        {"held at the cap at timescale 0", 25.0f, 20, true, 187.5f, 187.5f},
+        {"above the cap at timescale 0", 25.0f, 20, true, 190.0f, 177.645f},
+    };
+    for (const Case& c : cases) {
+        if (c.forward) {
+            holdForward();
+        } else {
+            world().releaseControl(2, 32);
+        }
+        state.multiplicator = c.multiplicator;
+        state.frameTime = c.frameTime;
+        state.calculatedVelocity = c.before;
+        updateFlashSpeed();
+        EXPECT_FLOAT_EQ(state.calculatedVelocity, c.after) << c.what;
+    }
+}
+
+TEST_F(FlashSpeedTest, HoldingForwardSettlesAtTheCap) {
+    holdForward();
+    for (const float multiplicator : {1.0f, 5.0f, 25.0f}) {
+        state.multiplicator = multiplicator;
+        state.calculatedVelocity = 0.0f;
+        float highest = 0.0f;
+        for (int i = 0; i < 3000; ++i) {
+            updateFlashSpeed();
+            highest = std::max(highest, state.calculatedVelocity);
+        }
+        const float cap = 7.5f * multiplicator;
+        EXPECT_GE(highest, cap);
+        EXPECT_LT(highest, cap + 0.0706f * multiplicator);
+        EXPECT_GT(state.calculatedVelocity, cap - 0.5648f * multiplicator);
+    }
+}
+
+TEST_F(FlashSpeedTest, ForwardIsReadOnlyWhereTheSpeedAsks) {
+    holdForward();
+    state.calculatedVelocity = 3.0f;
+    EXPECT_THAT(names(callsDuring(updateFlashSpeed)), ElementsAre("GET_CONTROL_VALUE"));
+    world().releaseControl(2, 32);
+    const auto calls = callsDuring(updateFlashSpeed);
+    ASSERT_EQ(calls.size(), 2u) << "read for growth, then again for the decay";
+    EXPECT_EQ(calls[1].text(), "GET_CONTROL_VALUE(2, 32)");
+    state.calculatedVelocity = 0.0f;
+    EXPECT_EQ(callsDuring(updateFlashSpeed).size(), 1u);
+}
+
+TEST_F(FlashSpeedTest, TheHeadingDecidesTheDirectionOfTheVelocity) {
+    struct Case {
+        float heading;
+        float speed;
+        float vx;
+        float vy;
+    };
+    const float diagonal = 10.0f * std::sqrt(0.5f);
+    const Case cases[] = {
+        {0.0f, 10.0f, 0.0f, 10.0f},
+        {90.0f, 10.0f, -10.0f, 0.0f},
+        {180.0f, 10.0f, 0.0f, -10.0f},
+        {270.0f, 10.0f, 10.0f, 0.0f},
+        {45.0f, 10.0f, -diagonal, diagonal},
+        {315.0f, 10.0f, diagonal, diagonal},
+        // A negative speed runs backward along y while x keeps the heading's sign.
+        {0.0f, -10.0f, 0.0f, -10.0f},
+        {45.0f, -10.0f, -diagonal, -diagonal},
+        {270.0f, -10.0f, 10.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        state.calculatedHeading = c.heading;
+        state.facingHeading = c.heading;
+        state.calculatedVelocity = c.speed;
+        state.velocityZ = -2.0f;
+        const auto calls = callsDuring(applyFlashMotion);
+        ASSERT_THAT(names(calls), ElementsAre("SET_ENTITY_HEADING", "SET_ENTITY_VELOCITY"));
+        EXPECT_NEAR(state.velocityX, c.vx, 1e-4f) << c.heading << " at " << c.speed;
+        EXPECT_NEAR(state.velocityY, c.vy, 1e-4f) << c.heading << " at " << c.speed;
+        EXPECT_FLOAT_EQ(calls[1].floatArg(1), state.velocityX);
+        EXPECT_FLOAT_EQ(calls[1].floatArg(2), state.velocityY);
+        EXPECT_FLOAT_EQ(calls[1].floatArg(3), -2.0f);
+        EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.heading);
+    }
+}
+
+TEST_F(FlashSpeedTest, BothHeadingsAreBroughtIntoRangeBeforeUse) {
+    struct Case {
+        float calculated, facing, calculatedAfter, facingAfter;
+    };
+    for (const Case& c : {Case{-30.0f, 370.0f, 330.0f, 10.0f}, Case{400.0f, -10.0f, 40.0f, 350.0f},
+                          Case{360.0f, 360.0f, 360.0f, 360.0f}}) {
+        state.calculatedHeading = c.calculated;
+        state.facingHeading = c.facing;
+        state.calculatedVelocity = 10.0f;
+        const auto calls = callsDuring(applyFlashMotion);
+        EXPECT_FLOAT_EQ(state.calculatedHeading, c.calculatedAfter);
+        EXPECT_FLOAT_EQ(state.facingHeading, c.facingAfter);
+        EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.facingAfter) << "the ped turns to the facing";
+        EXPECT_FALSE(std::isnan(state.velocityX));
+    }
+}
+
+} // namespace
+} // namespace kv::test
