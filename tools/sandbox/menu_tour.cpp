@@ -168,10 +168,18 @@ void showOverlay(standin::Host& host) {
     } else {
         settings.debugHud = 1;
     }
-    state.raysCast = 12; // as if the surface probes had cast some
-    state.hitsRegistered = 5;
-    host.runFrames(1);
+    // Flash mode on and sprinting for a moment, so the probe counters have something to count.
+    host.runFrames(7);
+    host.world.holdControl(1, 21);
+    host.pressKey(settings.keyFlash);
+    host.runFrames(3);
+    host.releaseKey(settings.keyFlash);
     printOverlay(host.frame());
+    host.runFrames(7);
+    host.pressKey(settings.keyFlash);
+    host.runFrames(1);
+    host.releaseKey(settings.keyFlash);
+    host.world.releaseControl(1, 21);
 }
 
 // The scenarios after this one start from the usual bindings and options.
