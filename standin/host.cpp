@@ -142,7 +142,9 @@ const FrameRecord& Host::frame(int index) const {
 }
 
 void Host::advanceClock(std::int32_t ms) {
-    processClockMs += ms;
+    // Both clocks wrap as the system's do.
+    processClockMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(processClockMs) +
+                                               static_cast<std::uint32_t>(ms));
     tickCount += static_cast<std::uint32_t>(ms);
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 
 namespace kv::test {
 namespace {
@@ -148,6 +149,20 @@ TEST_F(StartUpTest, TheFirstFrameTimeSpansTheWholeStartUp) {
     EXPECT_EQ(state.frameTime, 24);
     host.runFrames(1);
     EXPECT_EQ(state.frameTime, host.frameMs);
+}
+
+TEST_F(StartUpTest, CountdownsAndTheFrameTimeSurviveWeeksOfPlay) {
+    writeSettingsFile("[Startup]\nFirst Start=0\n");
+    start();
+    // The shared cooldown has been falling for weeks and the process clock is about to wrap.
+    state.menuCooldown = std::numeric_limits<std::int32_t>::min() + 5;
+    state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
+    host.processClockMs = std::numeric_limits<std::int32_t>::max() - 5;
+    state.lastTickClock = host.processClockMs;
+    host.runFrames(2);
+    EXPECT_EQ(state.frameTime, host.frameMs);
+    EXPECT_EQ(state.menuCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(StartUpTest, TheLibraryEntryRegistersAndUnregistersBoth) {
