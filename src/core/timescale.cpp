@@ -34,7 +34,18 @@ std::int32_t saturate(std::int64_t value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void saveTimescale() {
+// One step of the slow-motion strength: slowing down stops at 0 and speeding up at 100, each
+// only in its own direction (a hand-edited value beyond the other end is kept), and every
+// accepted step is saved at once, changed or not.
+enum class Step { slower, faster };
+
+void stepTimescale(Step direction, std::uint32_t padMask, std::int64_t change) {
+    if (isPadButtonDown(static_cast<std::int32_t>(padMask))) {
+        startRumble(0, 32767, 2);
+    }
+    state.menuCooldown = settings.keyCooldown;
+    const std::int32_t stepped = saturate(settings.timescale + change);
+    settings.timescale = direction == Step::slower ? std::max(0, stepped) : std::min(100, stepped);
     writeSetting("Saved", "Timescale", settings.timescale);
 }
 
@@ -72,23 +83,11 @@ void toggleSlowmo() {
 }
 
 void slowDown() {
-    if (isPadButtonDown(static_cast<std::int32_t>(settings.padSlow))) {
-        startRumble(0, 32767, 2);
-    }
-    state.menuCooldown = settings.keyCooldown;
-    settings.timescale =
-        std::max(0, saturate(std::int64_t{settings.timescale} - settings.slowmoStep));
-    saveTimescale();
+    stepTimescale(Step::slower, settings.padSlow, -std::int64_t{settings.slowmoStep});
 }
 
 void faster() {
-    if (isPadButtonDown(static_cast<std::int32_t>(settings.padFast))) {
-        startRumble(0, 32767, 2);
-    }
-    state.menuCooldown = settings.keyCooldown;
-    settings.timescale =
-        std::min(100, saturate(std::int64_t{settings.timescale} + settings.slowmoStep));
-    saveTimescale();
+    stepTimescale(Step::faster, settings.padFast, settings.slowmoStep);
 }
 
 } // namespace kv
