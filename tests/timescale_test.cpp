@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{98, 5, keyMinus, 100}, StepCase{97, 5, keyMinus, 100},
                       StepCase{100, 5, keyMinus, 100}, StepCase{50, 2147483647, keyPlus, 0},
                       StepCase{50, 2147483647, keyMinus, 100},
-                      StepCase{-2147483647, 100, keyPlus, 0}, StepCase{-5, 2, keyMinus, -3}));
+                      StepCase{-2147483647, 100, keyPlus, 0}, StepCase{-5, 2, keyMinus, -3},
+                      StepCase{98, -5, keyPlus, 103}, StepCase{2, -5, keyMinus, -3}));
 
 TEST_F(TimeScaleStepTest, AHeldStepKeyRepeatsEveryCooldown) {
     ready();
