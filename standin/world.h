@@ -10,6 +10,7 @@
 namespace kv::standin {
 
 class Host;
+class NativeHost;
 
 struct World {
     // player
@@ -33,13 +34,13 @@ struct World {
 };
 
 // The natives each part of the world answers; the host's constructor defines them all.
-void defineBasicNatives(Host& host);
-void defineDrawingNatives(Host& host);
+void defineBasicNatives(NativeHost& host);
+void defineDrawingNatives(NativeHost& host);
 
 // What a native handler sees: its argument words, its result and the host.
 class NativeContext {
   public:
-    NativeContext(Host& host, const std::vector<std::uint64_t>& words,
+    NativeContext(NativeHost& host, const std::vector<std::uint64_t>& words,
                   std::array<std::uint64_t, 4>& result, FrameRecord& frame)
         : host(host), frame(frame), words_(words), result_(result) {}
 
@@ -53,7 +54,7 @@ class NativeContext {
     void returnFloat(float value);
     void returnVector(const Vector3& value);
 
-    Host& host;
+    NativeHost& host;
     FrameRecord& frame;
     World& world() const;
 
