@@ -44,13 +44,15 @@ create)
     done
     ;;
 run)
-    cd "$1"
-    shift
+    folder=$1
+    program=$(realpath -m "$2")
+    shift 2
+    cd "$folder"
     start_server
     # The program's output goes through a file: programs Wine starts on the side inherit it.
     log=$(mktemp "$root/run-XXXXXX.log")
     status=0
-    wine "$@" </dev/null >"$log" 2>&1 || status=$?
+    wine "$program" "$@" </dev/null >"$log" 2>&1 || status=$?
     cat "$log"
     rm -f "$log"
     exit $status
