@@ -16,3 +16,6 @@ include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(tests/wine)
 endif()
+
+# The release package (`package` target).
+include(cmake/package.cmake)
