@@ -19,6 +19,10 @@ export WINEDEBUG=-all
 # No Mono or Gecko install prompts, no menu entries on the host.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+# The locale decides Wine's ANSI code page (Windows-1252 under this one), which the test of a
+# documents folder the ANSI calls cannot name relies on.
+export LANG=C.UTF-8
+unset LC_ALL LC_CTYPE LANGUAGE
 
 # One server for the whole test run, kept for a minute after the last program ends so that each
 # program starts quickly. Like the system programs Wine starts, it must not hold on to the

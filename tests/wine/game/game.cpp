@@ -104,6 +104,18 @@ std::vector<std::string> Game::calls(int frame) const {
     return texts;
 }
 
+std::vector<std::string> Game::unknownCalls() const {
+    std::vector<std::string> unknown;
+    for (int frame = 0; frame < frameCount(); ++frame) {
+        for (const std::string& call : calls(frame)) {
+            if (call.rfind("?", 0) == 0) {
+                unknown.push_back(call);
+            }
+        }
+    }
+    return unknown;
+}
+
 std::vector<float> Game::timeScales(int frame) const {
     std::vector<float> values;
     if (!host_) {

@@ -54,6 +54,8 @@ class Game {
     int frameCount() const;
     int lastFrame() const { return frameCount() - 1; }
     std::vector<std::string> calls(int frame) const;
+    // Calls of every frame so far to natives the stand-in does not know ("?0x..."): a wrong hash.
+    std::vector<std::string> unknownCalls() const;
     std::vector<float> timeScales(int frame) const;
 
   private:

@@ -31,6 +31,8 @@ void freshStart() {
     checkAllSettings(settingsFile(*documents), expected);
 
     checkEqual(game.runFrames(3), 3, "the script goes on running frame after frame");
+    checkEqual(listText(game.unknownCalls()), std::string("[]"),
+               "every native called has a hash the host knows");
     check(game.unloadPlugin(), "FreeLibrary unloads the plug-in");
     check(!game.scriptRegistered(), "unloading unregistered the script");
     check(!game.keyboardHandlerRegistered(), "unloading unregistered the keyboard handler");

@@ -68,6 +68,8 @@ void slowMotion() {
     checkTimeScales(game, game.lastFrame(), {}, "while off the time scale is left alone");
     checkEqual(readSetting(file, "Saved", "Timescale", -1), 90u,
                "switching off keeps the saved Timescale");
+    checkEqual(listText(game.unknownCalls()), std::string("[]"),
+               "every native called has a hash the host knows");
 }
 
 } // namespace kv::wine
