@@ -8,3 +8,14 @@ target_link_libraries(Kronavell PRIVATE
 # DLLs that every Windows has.
 target_link_options(Kronavell PRIVATE -static -static-libgcc -static-libstdc++
   -Wl,--exclude-all-symbols)
+
+# The stand-in ScriptHookV.dll for the end-to-end tests under Wine.
+add_subdirectory(standin/windows)
+
+include(CTest)
+if(BUILD_TESTING)
+  add_subdirectory(tests/wine)
+endif()
+
+# The release package (`package` target).
+include(cmake/package.cmake)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Linux build, the same under the address and undefined-behaviour
-# sanitizers, and the Windows build of Kronavell.asi.
+# sanitizers, and the Windows build of Kronavell.asi with its tests under Wine (the plug-in in a
+# game process with the stand-in ScriptHookV.dll, the INI differential test, the release package).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,3 +18,5 @@ echo "=== windows ==="
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 scripts/check-imports.sh build/windows/Kronavell.asi
+# Under Wine, in a fresh prefix inside build/windows/wine; no display is needed.
+ctest --preset windows -j "$jobs"

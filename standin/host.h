@@ -9,6 +9,7 @@
 // call, frame by frame.
 #include "host/native.h"
 #include "host/types.h"
+#include "standin/native_host.h"
 #include "standin/records.h"
 #include "standin/world.h"
 
@@ -33,13 +34,7 @@ struct Controller {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> vibrationLog; // every set, in order
 };
 
-struct NativeDefinition {
-    std::string name;
-    std::string argKinds; // one letter per argument word: i f s p (int, float, text, address)
-    NativeHandler handler;
-};
-
-class Host {
+class Host : public NativeHost {
   public:
     Host();
     ~Host();
@@ -99,8 +94,7 @@ class Host {
     std::vector<ShellRecord> shellCalls;
 
     // --- natives ---
-    void defineNative(const host::Native& native, std::string argKinds, NativeHandler handler = {});
-    World world;
+    // defineNative, world and the native-call functions come from NativeHost.
 
     // Host functions, reached through the free functions the plug-in is bound to.
     void scriptRegister(void* module, host::ScriptMainFn fn);
@@ -108,9 +102,6 @@ class Host {
     void keyboardHandlerRegister(host::KeyboardHandlerFn fn);
     void keyboardHandlerUnregister(host::KeyboardHandlerFn fn);
     void scriptWait(std::uint32_t ms);
-    void nativeInit(std::uint64_t hash);
-    void nativePush64(std::uint64_t word);
-    std::uint64_t* nativeCall();
     bool exportHidden(const std::string& name) const;
 
     // Device back end, called on the script's side.
@@ -123,7 +114,7 @@ class Host {
     void scriptThreadMain();
     void handOverToScript(); // host side: let the script run until it yields
     void yieldToHost();      // script side: hand control back and wait to be resumed
-    FrameRecord& recording();
+    FrameRecord& recording() override;
 
     std::vector<std::string> hiddenExports_;
     void* module_ = nullptr;
@@ -139,10 +130,6 @@ class Host {
     bool messageBoxOpen_ = false;
     bool frameInProgress_ = false;
 
-    std::map<std::uint64_t, NativeDefinition> natives_;
-    std::uint64_t pendingHash_ = 0;
-    std::vector<std::uint64_t> pendingWords_;
-    std::array<std::uint64_t, 4> result_{};
     const std::uint8_t* playingImage_ = nullptr;
     std::size_t playingSize_ = 0;
 

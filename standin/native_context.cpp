@@ -1,4 +1,4 @@
-#include "standin/host.h"
+#include "standin/native_host.h"
 #include "standin/world.h"
 
 #include <bit>

@@ -1,12 +1,12 @@
 // The player, the game time scale and the screen.
 #include "host/natives.h"
-#include "standin/host.h"
+#include "standin/native_host.h"
 
 namespace kv::standin {
 
 namespace n = natives;
 
-void defineBasicNatives(Host& host) {
+void defineBasicNatives(NativeHost& host) {
     host.defineNative(n::SET_TIME_SCALE, "f", [](NativeContext& c) {
         c.world().timeScale = c.floatArg(0);
         c.frame.timeScales.push_back(c.floatArg(0));

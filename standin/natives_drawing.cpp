@@ -1,12 +1,12 @@
 // Text, rectangles and frontend sounds, decoded into the frame's picture.
 #include "host/natives.h"
-#include "standin/host.h"
+#include "standin/native_host.h"
 
 namespace kv::standin {
 
 namespace n = natives;
 
-void defineDrawingNatives(Host& host) {
+void defineDrawingNatives(NativeHost& host) {
     host.defineNative(n::SET_TEXT_FONT, "i",
                       [](NativeContext& c) { c.world().pendingText.font = c.intArg(0); });
     host.defineNative(n::SET_TEXT_SCALE, "ff",

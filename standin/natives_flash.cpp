@@ -1,7 +1,7 @@
 // The player ped's body, controls and camera, line probes and water, animation, particles and
 // the screen effect: what Flash mode asks of the game.
 #include "host/natives.h"
-#include "standin/host.h"
+#include "standin/native_host.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ Point3 pointArgs(const NativeContext& c, std::size_t first) {
     return {c.floatArg(first), c.floatArg(first + 1), c.floatArg(first + 2)};
 }
 
-void defineBody(Host& host) {
+void defineBody(NativeHost& host) {
     host.defineNative(n::GET_ENTITY_COORDS, "ii",
                       [](NativeContext& c) { c.returnVector(toVector(c.world().position)); });
     host.defineNative(n::SET_ENTITY_COORDS, "ifffiiii", [](NativeContext& c) {
@@ -76,7 +76,7 @@ void defineBody(Host& host) {
                       [](NativeContext& c) { c.returnInt(c.world().freeAiming ? 1 : 0); });
 }
 
-void defineControlsAndCamera(Host& host) {
+void defineControlsAndCamera(NativeHost& host) {
     host.defineNative(n::GET_CONTROL_VALUE, "ii", [](NativeContext& c) {
         const auto& controls = c.world().controls;
         const auto held = controls.find({c.intArg(0), c.intArg(1)});
@@ -102,7 +102,7 @@ void defineControlsAndCamera(Host& host) {
     });
 }
 
-void defineProbesAndWater(Host& host) {
+void defineProbesAndWater(NativeHost& host) {
     host.defineNative(n::_CAST_RAY_POINT_TO_POINT, "ffffffiii", [](NativeContext& c) {
         World& w = c.world();
         ProbeResult result;
@@ -135,7 +135,7 @@ void defineProbesAndWater(Host& host) {
     });
 }
 
-void defineEffects(Host& host) {
+void defineEffects(NativeHost& host) {
     host.defineNative(n::REQUEST_ANIM_DICT, "s");
     host.defineNative(n::REMOVE_ANIM_DICT, "s");
     host.defineNative(n::TASK_PLAY_ANIM, "issffiifiii", [](NativeContext& c) {
@@ -163,7 +163,7 @@ void defineEffects(Host& host) {
 
 } // namespace
 
-void defineFlashNatives(Host& host) {
+void defineFlashNatives(NativeHost& host) {
     defineBody(host);
     defineControlsAndCamera(host);
     defineProbesAndWater(host);

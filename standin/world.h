@@ -14,6 +14,7 @@
 namespace kv::standin {
 
 class Host;
+class NativeHost;
 
 // A point or a velocity in the world (metres, metres per second).
 struct Point3 {
@@ -127,14 +128,14 @@ struct World {
 };
 
 // The natives each part of the world answers; the host's constructor defines them all.
-void defineBasicNatives(Host& host);
-void defineDrawingNatives(Host& host);
-void defineFlashNatives(Host& host);
+void defineBasicNatives(NativeHost& host);
+void defineDrawingNatives(NativeHost& host);
+void defineFlashNatives(NativeHost& host);
 
 // What a native handler sees: its argument words, its result and the host.
 class NativeContext {
   public:
-    NativeContext(Host& host, const std::vector<std::uint64_t>& words,
+    NativeContext(NativeHost& host, const std::vector<std::uint64_t>& words,
                   std::array<std::uint64_t, 4>& result, FrameRecord& frame)
         : host(host), frame(frame), words_(words), result_(result) {}
 
@@ -148,7 +149,7 @@ class NativeContext {
     void returnFloat(float value);
     void returnVector(const Vector3& value);
 
-    Host& host;
+    NativeHost& host;
     FrameRecord& frame;
     World& world() const;
 

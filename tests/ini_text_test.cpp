@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace kv::ini {
 namespace {
 
@@ -29,6 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blanks around the equals sign", "[Saved]\n  Timescale \t=  42  \n", "Saved",
                  "Timescale", 42},
         ReadCase{"CRLF", "[Saved]\r\nTimescale=43\r\n", "Saved", "Timescale", 43},
+        ReadCase{"CR alone ends a line", "[Saved]\rTimescale=48\r", "Saved", "Timescale", 48},
+        ReadCase{"CR inside a value ends it", "[Saved]\r\nTimescale=4\r9\r\n", "Saved", "Timescale",
+                 4},
+        ReadCase{"blanks inside the brackets", "[ Saved\t]\nTimescale=49\n", "Saved", "Timescale",
+                 49},
+        ReadCase{"text after the closing bracket", "[Saved] old\nTimescale=50\n", "Saved",
+                 "Timescale", 50},
         ReadCase{"byte-order mark", "\xEF\xBB\xBF[Saved]\nTimescale=44\n", "Saved", "Timescale",
                  44},
         ReadCase{"no final line break", "[Saved]\nTimescale=45", "Saved", "Timescale", 45},
@@ -94,8 +104,59 @@ INSTANTIATE_TEST_SUITE_P(
                   "Timescale", "6", "[Saved]\nTimescale=6"},
         WriteCase{"new key after a last line without a break", "[Saved]\nA=5", "Saved", "Timescale",
                   "6", "[Saved]\nA=5\nTimescale=6\n"},
+        WriteCase{"CR-only file: a new key ends with CR", "[Keys]\rMenu=79\r", "Keys", "Faster",
+                  "109", "[Keys]\rMenu=79\rFaster=109\r"},
+        WriteCase{"CR-only file: replaced where it stands", "[Saved]\rTimescale=5\r[Keys]\r",
+                  "Saved", "Timescale", "6", "[Saved]\rTimescale=6\r[Keys]\r"},
+        WriteCase{"CR-only file: a new section ends with CR", "[Keys]\rMenu=79\r", "Saved",
+                  "Timescale", "1", "[Keys]\rMenu=79\r[Saved]\rTimescale=1\r"},
+        WriteCase{"section with blanks inside its brackets", "[ Saved ]\r\nTimescale=5\r\n",
+                  "Saved", "Timescale", "6", "[ Saved ]\r\nTimescale=6\r\n"},
         WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[Saved]\r\nTimescale=5\r\n", "Saved",
                   "Timescale", "6", "\xEF\xBB\xBF[Saved]\r\nTimescale=6\r\n"}));
+
+// A narrow ASCII text as UTF-16 bytes, with a byte-order mark unless told otherwise.
+std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark = true) {
+    std::string bytes = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char c : text) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+TEST(IniUtf16, AFileWithAUtf16ByteOrderMarkIsReadAsUtf16) {
+    for (bool bigEndian : {false, true}) {
+        const std::string file = utf16("[Saved]\r\nTimescale=40\r\n", bigEndian);
+        EXPECT_EQ(readInt(file, "Saved", "Timescale", 77), 40u) << bigEndian;
+    }
+    // Without the mark the bytes are narrow text in which no name matches.
+    EXPECT_EQ(readInt(utf16("[Saved]\r\nTimescale=40\r\n", false, false), "Saved", "Timescale", 77),
+              77u);
+}
+
+TEST(IniUtf16, AWriteKeepsTheFileUtf16InItsByteOrder) {
+    for (bool bigEndian : {false, true}) {
+        const std::string before = utf16("[Saved]\r\nTimescale=5\r\n", bigEndian);
+        EXPECT_EQ(setValue(before, "Saved", "Timescale", "6"),
+                  utf16("[Saved]\r\nTimescale=6\r\n", bigEndian))
+            << bigEndian;
+        EXPECT_EQ(setValue(utf16("", bigEndian), "Keys", "Menu", "79"),
+                  utf16("[Keys]\r\nMenu=79\r\n", bigEndian))
+            << bigEndian;
+    }
+}
+
+TEST(IniUtf16, LettersOutsideAsciiSurviveAWrite) {
+    // "; é 文 😀" then a key: two-byte, three-byte and four-byte (surrogate pair) letters.
+    static const char bytes[] = "\xFF\xFE;\0 \0\xE9\0 \0\x87\x65 \0\x3D\xD8\x00\xDE\r\0\n\0"
+                                "[\0S\0]\0\r\0\n\0k\0=\0"
+                                "1\0\r\0\n\0";
+    const std::string before(bytes, sizeof bytes - 1);
+    std::string after = before;
+    after.replace(after.size() - 6, 2, std::string("2\0", 2));
+    EXPECT_EQ(setValue(before, "S", "k", "2"), after);
+}
 
 TEST(IniRoundTrip, EveryWrittenValueReadsBack) {
     std::string file = "junk \x01\x02\xff line\n[Options]\n;comment\n";

@@ -1,5 +1,7 @@
 #include "platform/portable/ini_text.h"
 
+#include "platform/portable/file_encoding.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -43,7 +45,7 @@ bool sameName(std::string_view a, std::string_view b) {
 // One line of the file: where it starts and ends (without its line break), and what it holds.
 struct Line {
     std::size_t begin = 0;
-    std::size_t end = 0;  // end of the text, before "\n"
+    std::size_t end = 0;  // end of the text, before the line break
     std::size_t next = 0; // start of the following line
     bool isSection = false;
     std::string_view name; // section name or key name
@@ -51,6 +53,18 @@ struct Line {
     std::string_view value; // trimmed value text of a key
     bool isBlankLine = false;
 };
+
+// A line ends at "\r\n", or at a "\r" or "\n" of its own: the Windows reader takes either
+// character as the end of a line.
+std::size_t lineBreakLength(std::string_view content, std::size_t pos) {
+    if (pos >= content.size()) {
+        return 0;
+    }
+    if (content[pos] == '\r') {
+        return pos + 1 < content.size() && content[pos + 1] == '\n' ? 2 : 1;
+    }
+    return content[pos] == '\n' ? 1 : 0;
+}
 
 std::vector<Line> splitLines(std::string_view content) {
     std::vector<Line> lines;
@@ -62,18 +76,19 @@ std::vector<Line> splitLines(std::string_view content) {
     while (pos < content.size()) {
         Line line;
         line.begin = pos;
-        const std::size_t newline = content.find('\n', pos);
-        line.end = newline == std::string_view::npos ? content.size() : newline;
-        line.next = newline == std::string_view::npos ? content.size() : newline + 1;
+        const std::size_t lineBreak = content.find_first_of("\r\n", pos);
+        line.end = lineBreak == std::string_view::npos ? content.size() : lineBreak;
+        line.next = line.end + lineBreakLength(content, line.end);
         pos = line.next;
 
         const std::string_view text = trim(content.substr(line.begin, line.end - line.begin));
+        const std::size_t closing = text.rfind(']');
         if (text.empty()) {
             line.isBlankLine = true;
-        } else if (text.front() == '[' && text.rfind(']') != 0 &&
-                   text.rfind(']') != std::string_view::npos) {
+        } else if (text.front() == '[' && closing != 0 && closing != std::string_view::npos) {
+            // The name lies between the "[" and the last "]", blanks inside them not counting.
             line.isSection = true;
-            line.name = text.substr(1, text.rfind(']') - 1);
+            line.name = trim(text.substr(1, closing - 1));
         } else {
             const std::size_t equals = text.find('=');
             if (equals == std::string_view::npos) {
@@ -162,19 +177,18 @@ std::uint32_t parseInteger(std::string_view text) {
     return negative ? 0u - total : total;
 }
 
-// The line break the file already uses, so that added lines match the lines around them.
+// The line break the file already uses ("\r\n" in a new file), so that added lines match the
+// lines around them.
 std::string_view lineBreakOf(std::string_view content) {
-    const std::size_t newline = content.find('\n');
-    if (newline != std::string_view::npos && newline > 0 && content[newline - 1] != '\r') {
-        return "\n";
+    const std::size_t lineBreak = content.find_first_of("\r\n");
+    if (lineBreak == std::string_view::npos) {
+        return "\r\n";
     }
-    return "\r\n";
+    return content.substr(lineBreak, lineBreakLength(content, lineBreak));
 }
 
-} // namespace
-
-std::optional<std::string> findValue(std::string_view content, std::string_view section,
-                                     std::string_view key) {
+std::optional<std::string> findNarrowValue(std::string_view content, std::string_view section,
+                                           std::string_view key) {
     const std::vector<Line> lines = splitLines(content);
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range) {
@@ -192,6 +206,13 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
     return std::string(value);
 }
 
+} // namespace
+
+std::optional<std::string> findValue(std::string_view content, std::string_view section,
+                                     std::string_view key) {
+    return findNarrowValue(decodeFile(content).text, section, key);
+}
+
 std::uint32_t readInt(std::string_view content, std::string_view section, std::string_view key,
                       std::int32_t defaultValue) {
     const std::optional<std::string> value = findValue(content, section, key);
@@ -201,8 +222,10 @@ std::uint32_t readInt(std::string_view content, std::string_view section, std::s
     return parseInteger(*value);
 }
 
-std::string setValue(std::string_view content, std::string_view section, std::string_view key,
-                     std::string_view value) {
+namespace {
+
+std::string setNarrowValue(std::string_view content, std::string_view section, std::string_view key,
+                           std::string_view value) {
     const std::vector<Line> lines = splitLines(content);
     const std::string_view lineBreak = lineBreakOf(content);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
@@ -211,24 +234,20 @@ std::string setValue(std::string_view content, std::string_view section, std::st
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range) {
         result = content;
-        if (!result.empty() && result.back() != '\n') {
+        if (!result.empty() && result.back() != '\n' && result.back() != '\r') {
             result += lineBreak;
         }
-        result += "[" + std::string(section) + "]" + std::string(lineBreak) + keyLine +
-                  std::string(lineBreak);
+        result.append("[").append(section).append("]").append(lineBreak);
+        result.append(keyLine).append(lineBreak);
         return result;
     }
 
     if (const std::optional<std::size_t> index = findKey(lines, *range, key)) {
         const Line& line = lines[*index];
-        // Keep the line's own ending ("\r" before "\n", or none on a last line).
-        std::size_t textEnd = line.end;
-        if (textEnd > line.begin && content[textEnd - 1] == '\r') {
-            --textEnd;
-        }
+        // The line keeps its own line break (or none, on a last line).
         result = content.substr(0, line.begin);
         result += keyLine;
-        result += content.substr(textEnd);
+        result += content.substr(line.end);
         return result;
     }
 
@@ -248,6 +267,15 @@ std::string setValue(std::string_view content, std::string_view section, std::st
     result += lineBreak;
     result += content.substr(anchor.next);
     return result;
+}
+
+} // namespace
+
+std::string setValue(std::string_view content, std::string_view section, std::string_view key,
+                     std::string_view value) {
+    FileText file = decodeFile(content);
+    file.text = setNarrowValue(file.text, section, key, value);
+    return encodeFile(file);
 }
 
 } // namespace kv::ini

@@ -1,8 +1,10 @@
 #pragma once
 // An INI reader and writer over file text, with the behaviour of the Windows private-profile
-// functions: section and key names match without regard to case, blanks around names and values
-// are ignored, only the first section of a name counts, and a write changes one line (or adds
-// one) while every other line of the file stays exactly as it was.
+// functions: a line ends at CR, LF or CRLF, section and key names match without regard to case,
+// blanks around names and values (and inside a section's brackets) are ignored, only the first
+// section of a name counts, and a file that starts with a UTF-16 byte-order mark is UTF-16 text.
+// A write changes one line (or adds one) while every other line of the file stays exactly as it
+// was, in the file's own encoding and line breaks.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,5 +1,9 @@
 // Clocks, files, controller, sound, message box and shell through the real Win32 calls.
+// Paths and INI names go through the wide calls, converted from and to UTF-8 here, so that a
+// documents folder whose name the ANSI code page cannot spell still works; the settings file
+// itself keeps its narrow text.
 #include "platform/platform.h"
+#include "platform/windows/wide_text.h"
 
 #include <windows.h>
 
@@ -22,31 +26,33 @@ std::uint32_t tickCount() {
 }
 
 std::optional<std::string> documentsFolder() {
-    char path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, path))) {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, path))) {
         return std::nullopt;
     }
-    return std::string(path);
+    return toUtf8(path);
 }
 
 void createDirectory(const std::string& path) {
-    CreateDirectoryA(path.c_str(), nullptr);
+    CreateDirectoryW(toWide(path).c_str(), nullptr);
 }
 
 std::FILE* openForReading(const std::string& path, int& errorNumber) {
     std::FILE* file = nullptr;
-    errorNumber = fopen_s(&file, path.c_str(), "rb");
+    errorNumber = _wfopen_s(&file, toWide(path).c_str(), L"rb");
     return errorNumber == 0 ? file : nullptr;
 }
 
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,
                          std::int32_t defaultValue, const std::string& path) {
-    return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, path.c_str());
+    return GetPrivateProfileIntW(toWide(section).c_str(), toWide(key).c_str(), defaultValue,
+                                 toWide(path).c_str());
 }
 
 void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
                     const std::string& path) {
-    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path.c_str());
+    WritePrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), toWide(value).c_str(),
+                               toWide(path).c_str());
 }
 
 std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {

@@ -1,0 +1,70 @@
+#include "standin/native_host.h"
+
+#include <cstdio>
+
+namespace kv::standin {
+
+void NativeHost::defineNative(const host::Native& native, std::string argKinds,
+                              NativeHandler handler) {
+    natives_[native.hash] =
+        NativeDefinition{std::string(native.name), std::move(argKinds), std::move(handler)};
+}
+
+void NativeHost::nativeInit(std::uint64_t hash) {
+    pendingHash_ = hash;
+    pendingWords_.clear();
+}
+
+void NativeHost::nativePush64(std::uint64_t word) {
+    pendingWords_.push_back(word);
+}
+
+std::uint64_t* NativeHost::nativeCall() {
+    result_.fill(0);
+    NativeCallRecord record;
+    record.hash = pendingHash_;
+    const auto found = natives_.find(pendingHash_);
+    if (found == natives_.end()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "?0x%016llX",
+                      static_cast<unsigned long long>(pendingHash_));
+        record.name = name;
+        for (std::uint64_t word : pendingWords_) {
+            ArgValue value;
+            value.word = word;
+            record.args.push_back(value);
+        }
+        recording().calls.push_back(std::move(record));
+        return result_.data();
+    }
+    const NativeDefinition& definition = found->second;
+    record.name = definition.name;
+    record.known = true;
+    NativeContext context(*this, pendingWords_, result_, recording());
+    for (std::size_t i = 0; i < pendingWords_.size(); ++i) {
+        ArgValue value;
+        value.word = pendingWords_[i];
+        value.kind = i < definition.argKinds.size() ? definition.argKinds[i] : 'u';
+        switch (value.kind) {
+        case 'i':
+            value.integer = context.intArg(i);
+            break;
+        case 'f':
+            value.real = context.floatArg(i);
+            break;
+        case 's':
+            value.text = context.textArg(i);
+            break;
+        default:
+            break;
+        }
+        record.args.push_back(std::move(value));
+    }
+    recording().calls.push_back(std::move(record));
+    if (definition.handler) {
+        definition.handler(context);
+    }
+    return result_.data();
+}
+
+} // namespace kv::standin

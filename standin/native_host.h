@@ -1,0 +1,51 @@
+#pragma once
+// The native half of a stand-in host: the table of natives the world answers, the call protocol
+// (init, push, call), and the recording of every call into the frame under way. The Linux host
+// (host.h) and the stand-in ScriptHookV.dll (standin/windows/) both build on it, so they dispatch
+// and record natives the same way.
+#include "host/native.h"
+#include "standin/records.h"
+#include "standin/world.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv::standin {
+
+struct NativeDefinition {
+    std::string name;
+    std::string argKinds; // one letter per argument word: i f s p (int, float, text, address)
+    NativeHandler handler;
+};
+
+class NativeHost {
+  public:
+    NativeHost() = default;
+    virtual ~NativeHost() = default;
+    NativeHost(const NativeHost&) = delete;
+    NativeHost& operator=(const NativeHost&) = delete;
+
+    void defineNative(const host::Native& native, std::string argKinds, NativeHandler handler = {});
+    World world;
+
+    // The three native-call host functions. Every call is recorded into recording() with its
+    // arguments decoded by the native's argument kinds; an unknown hash is recorded as "?0x...".
+    void nativeInit(std::uint64_t hash);
+    void nativePush64(std::uint64_t word);
+    std::uint64_t* nativeCall();
+
+  protected:
+    // The record of the frame under way.
+    virtual FrameRecord& recording() = 0;
+
+  private:
+    std::map<std::uint64_t, NativeDefinition> natives_;
+    std::uint64_t pendingHash_ = 0;
+    std::vector<std::uint64_t> pendingWords_;
+    std::array<std::uint64_t, 4> result_{};
+};
+
+} // namespace kv::standin

@@ -1,0 +1,83 @@
+#include "standin/windows/runner_api.h"
+
+#include "standin/windows/fibre_host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using kv::standin::FibreHost;
+using kv::standin::FrameRecord;
+
+namespace {
+
+const FrameRecord* frameAt(int frame) {
+    const auto& frames = FibreHost::instance().frames();
+    if (frame < 0 || static_cast<std::size_t>(frame) >= frames.size()) {
+        return nullptr;
+    }
+    return &frames[static_cast<std::size_t>(frame)];
+}
+
+} // namespace
+
+extern "C" {
+
+int standinRunFrames(int count) {
+    return FibreHost::instance().runFrames(count);
+}
+
+void standinKeyEvent(std::uint32_t key, int isUpNow) {
+    FibreHost::instance().keyEvent(key, isUpNow != 0);
+}
+
+int standinScriptRegistered() {
+    return FibreHost::instance().scriptRegistered() ? 1 : 0;
+}
+
+int standinKeyboardHandlerRegistered() {
+    return FibreHost::instance().keyboardHandlerRegistered() ? 1 : 0;
+}
+
+void standinClearRecords() {
+    FibreHost::instance().clearRecords();
+}
+
+int standinFrameCount() {
+    return static_cast<int>(FibreHost::instance().frames().size());
+}
+
+int standinCallCount(int frame) {
+    const FrameRecord* record = frameAt(frame);
+    return record ? static_cast<int>(record->calls.size()) : 0;
+}
+
+int standinCallText(int frame, int index, char* buffer, int size) {
+    const FrameRecord* record = frameAt(frame);
+    if (record == nullptr || index < 0 || static_cast<std::size_t>(index) >= record->calls.size()) {
+        return -1;
+    }
+    const std::string text = record->calls[static_cast<std::size_t>(index)].text();
+    if (buffer != nullptr && size > 0) {
+        const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size - 1));
+        std::memcpy(buffer, text.data(), copied);
+        buffer[copied] = '\0';
+    }
+    return static_cast<int>(text.size());
+}
+
+int standinTimeScaleCount(int frame) {
+    const FrameRecord* record = frameAt(frame);
+    return record ? static_cast<int>(record->timeScales.size()) : 0;
+}
+
+float standinTimeScale(int frame, int index) {
+    const FrameRecord* record = frameAt(frame);
+    if (record == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= record->timeScales.size()) {
+        return -1.0f;
+    }
+    return record->timeScales[static_cast<std::size_t>(index)];
+}
+
+} // extern "C"

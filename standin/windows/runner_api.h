@@ -1,0 +1,30 @@
+#pragma once
+// Extra exports of the stand-in ScriptHookV.dll through which the game process of the tests
+// drives it: run frames, send keyboard events, read what the plug-in did. The real host has
+// none of these. Plain C names, so the game process looks them up with GetProcAddress (it loads
+// the host library at run time, as the game does) and declares its pointers with decltype.
+#include <cstdint>
+
+extern "C" {
+
+// Runs up to count frames (about 16 ms apart); returns how many ran (0 while no script is
+// registered).
+int standinRunFrames(int count);
+// Sends one keyboard event through the registered handler: a press, or a release when isUpNow.
+void standinKeyEvent(std::uint32_t key, int isUpNow);
+// 1 while a script / a keyboard handler is registered, else 0.
+int standinScriptRegistered();
+int standinKeyboardHandlerRegistered();
+
+// Records: frames run since the last clear, and per frame the native calls as text ("NAME(arg,
+// ...)", as FrameRecord::callTexts gives them) and the SET_TIME_SCALE values.
+void standinClearRecords();
+int standinFrameCount();
+int standinCallCount(int frame);
+// Copies the text of one call into buffer (cut to size - 1 characters, always terminated);
+// returns the full length, or -1 when there is no such call.
+int standinCallText(int frame, int index, char* buffer, int size);
+int standinTimeScaleCount(int frame);
+float standinTimeScale(int frame, int index);
+
+} // extern "C"

@@ -1,0 +1,39 @@
+#pragma once
+// The documents folder of the Wine prefix and the plug-in's settings file in it, seen through
+// the same Windows calls the plug-in uses.
+#include "common/settings_table.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kv::wine {
+
+// The current user's documents folder as SHGetFolderPathW gives it, or nothing.
+std::optional<std::filesystem::path> documentsFolder();
+// <documents>\Kronavell\config\slowmo.ini
+std::filesystem::path settingsFile(const std::filesystem::path& documents);
+// Removes <documents>\Kronavell, so the plug-in starts as on a fresh install.
+void removeKronavellFolder(const std::filesystem::path& documents);
+
+// The documents folder with the plug-in's folder removed, checked to exist; nothing (and a failed
+// check) when there is none.
+std::optional<std::filesystem::path> freshDocuments();
+
+// Whole-file reads and writes, byte for byte; an empty text when the file cannot be read.
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const std::string& text);
+
+// The key's integer through GetPrivateProfileIntW, with the given default.
+std::uint32_t readSetting(const std::filesystem::path& file, const char* section, const char* key,
+                          std::int32_t defaultValue);
+// Checks that every one of the 27 keys reads back as expected through GetPrivateProfileIntW.
+void checkAllSettings(const std::filesystem::path& file, const SettingsValues& expected);
+// Checks the file's text against the text a full save of these values writes into a new file.
+void checkFullSaveText(const std::filesystem::path& file, const SettingsValues& expected);
+
+// Narrow text as UTF-16, for the wide Windows calls.
+std::wstring widen(const std::string& utf8);
+
+} // namespace kv::wine

@@ -1,0 +1,82 @@
+#pragma once
+// The game process's part: it loads ScriptHookV.dll and then Kronavell.asi with LoadLibraryA, as
+// the game's script loader does, runs frames and sends keyboard events through the host, and
+// unloads the plug-in with FreeLibrary. Its current folder is the game folder, so the plug-in
+// finds its sounds there.
+#include "standin/windows/runner_api.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv::wine {
+
+// Virtual-key codes the scenarios press.
+constexpr std::uint32_t keyJ = 74;         // toggle slow motion
+constexpr std::uint32_t keyPadPlus = 107;  // slow down
+constexpr std::uint32_t keyPadMinus = 109; // faster
+
+class Game {
+  public:
+    Game() = default;
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads the host library: by default the complete stand-in beside this program; a path
+    // selects another one (it must be named ScriptHookV.dll too). False when it cannot be loaded
+    // or lacks the game process's exports.
+    bool loadHost(const std::wstring& path = L"ScriptHookV.dll");
+    HMODULE host() const { return host_; }
+    // LoadLibraryA("Kronavell.asi"): the plug-in's own entry registers it with the host.
+    bool loadPlugin();
+    // FreeLibrary of the plug-in: its entry unregisters it.
+    bool unloadPlugin();
+
+    bool scriptRegistered() const { return host_ && api_.scriptRegistered() != 0; }
+    bool keyboardHandlerRegistered() const { return host_ && api_.keyboardRegistered() != 0; }
+
+    // Runs n frames (about 16 ms each); returns how many the host ran.
+    int runFrames(int n);
+    // Runs frames until at least ms of real time have passed, so that every cooldown of the
+    // plug-in shorter than that has run out.
+    void runFor(int ms);
+    void press(std::uint32_t key);
+    void release(std::uint32_t key);
+    // A hotkey press that acts exactly once: press, one frame, release. The hotkey acts in that
+    // frame as long as the shared cooldown has run out (see runFor), and the release comes before
+    // the next frame can repeat it.
+    void tap(std::uint32_t key);
+
+    // Frames run since the host was loaded; records of the last one (or of any by index).
+    int frameCount() const;
+    int lastFrame() const { return frameCount() - 1; }
+    std::vector<std::string> calls(int frame) const;
+    // Calls of every frame so far to natives the stand-in does not know ("?0x..."): a wrong hash.
+    std::vector<std::string> unknownCalls() const;
+    std::vector<float> timeScales(int frame) const;
+
+  private:
+    struct Api {
+        decltype(&standinRunFrames) runFrames = nullptr;
+        decltype(&standinKeyEvent) keyEvent = nullptr;
+        decltype(&standinScriptRegistered) scriptRegistered = nullptr;
+        decltype(&standinKeyboardHandlerRegistered) keyboardRegistered = nullptr;
+        decltype(&standinFrameCount) frameCount = nullptr;
+        decltype(&standinCallCount) callCount = nullptr;
+        decltype(&standinCallText) callText = nullptr;
+        decltype(&standinTimeScaleCount) timeScaleCount = nullptr;
+        decltype(&standinTimeScale) timeScale = nullptr;
+    };
+    HMODULE host_ = nullptr;
+    HMODULE plugin_ = nullptr;
+    Api api_;
+};
+
+// Formats a list for the checks' messages.
+std::string listText(const std::vector<float>& values);
+std::string listText(const std::vector<std::string>& values);
+
+} // namespace kv::wine

@@ -1,0 +1,46 @@
+// The game process of the end-to-end tests: runs one scenario, named on the command line, and
+// exits with 0 when all its checks passed.
+#include "checks.h"
+#include "scenarios.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Scenario {
+    const char* name;
+    void (*run)();
+};
+
+const Scenario scenarios[] = {
+    {"fresh-start", kv::wine::freshStart},
+    {"edited-file", kv::wine::editedFile},
+    {"slow-motion", kv::wine::slowMotion},
+    {"restart", kv::wine::restart},
+    {"outdated-host", kv::wine::outdatedHost},
+    {"no-host", kv::wine::noHost},
+    {"unicode-documents", kv::wine::unicodeDocuments},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2) {
+        for (const Scenario& scenario : scenarios) {
+            if (std::strcmp(argv[1], scenario.name) == 0) {
+                std::printf("scenario %s\n", scenario.name);
+                scenario.run();
+                const int failed = kv::wine::failures();
+                std::printf("%s: %s\n", scenario.name, failed == 0 ? "passed" : "FAILED");
+                return failed == 0 ? 0 : 1;
+            }
+        }
+    }
+    std::fprintf(stderr, "usage: %s SCENARIO\nscenarios:", argc > 0 ? argv[0] : "kronavell_game");
+    for (const Scenario& scenario : scenarios) {
+        std::fprintf(stderr, " %s", scenario.name);
+    }
+    std::fprintf(stderr, "\n");
+    return 2;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The end-to-end scenarios of the game process, one file each. Each runs in a process of its
+// own, starts from a documents folder without the plug-in's folder, and reports through the
+// checks (checks.h). A new scenario (the menu's, for one) is a file here, a line in the table in
+// main.cpp and a name in the scenario list of tests/wine/CMakeLists.txt.
+
+namespace kv::wine {
+
+void freshStart();
+void editedFile();
+void slowMotion();
+void restart();
+void outdatedHost();
+void noHost();
+void unicodeDocuments();
+
+} // namespace kv::wine
