@@ -18,6 +18,7 @@ const Scenario scenarios[] = {
     {"edited-file", kv::wine::editedFile},
     {"slow-motion", kv::wine::slowMotion},
     {"restart", kv::wine::restart},
+    {"menu", kv::wine::menu},
     {"outdated-host", kv::wine::outdatedHost},
     {"no-host", kv::wine::noHost},
     {"unicode-documents", kv::wine::unicodeDocuments},

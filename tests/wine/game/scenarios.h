@@ -13,5 +13,6 @@ void restart();
 void outdatedHost();
 void noHost();
 void unicodeDocuments();
+void menu();
 
 } // namespace kv::wine
