@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+echo "=== format ==="
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+echo "every C++ file is formatted with .clang-format"
+
 jobs=$(nproc)
 for preset in linux linux-asan; do
     echo "=== $preset ==="
