@@ -17,8 +17,11 @@
 namespace kv::platform {
 
 std::int32_t processClockMs() {
-    // The C runtime's clock counts milliseconds since the process started.
-    return static_cast<std::int32_t>(std::clock() * 1000 / CLOCKS_PER_SEC);
+    // The C runtime's clock counts since the process started. Widened before the conversion to
+    // milliseconds, which would otherwise overflow after about half an hour of play; the result
+    // wraps like any 32-bit millisecond count, and the frame time is taken wrap-safe.
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(std::clock()) * 1000 /
+                                     CLOCKS_PER_SEC);
 }
 
 std::uint32_t tickCount() {
