@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "checks.h"
+
 #include <sstream>
 
 namespace kv::wine {
@@ -12,6 +14,10 @@ template <class Fn> bool resolve(HMODULE module, const char* name, Fn& target) {
 }
 
 } // namespace
+
+bool Game::loadHostAndPlugin() {
+    return check(loadHost(), "ScriptHookV.dll loads") && check(loadPlugin(), "Kronavell.asi loads");
+}
 
 Game::~Game() {
     unloadPlugin();

@@ -32,6 +32,9 @@ class Game {
     HMODULE host() const { return host_; }
     // LoadLibraryA("Kronavell.asi"): the plug-in's own entry registers it with the host.
     bool loadPlugin();
+    // The complete stand-in host, then the plug-in, as the game loads them; each is a check, and
+    // false means one of them could not be loaded.
+    bool loadHostAndPlugin();
     // FreeLibrary of the plug-in: its entry unregisters it.
     bool unloadPlugin();
 

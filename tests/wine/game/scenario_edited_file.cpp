@@ -29,8 +29,7 @@ void editedFile() {
                     "Up=0x68\n");
 
     Game game;
-    if (!check(game.loadHost(), "ScriptHookV.dll loads") ||
-        !check(game.loadPlugin(), "Kronavell.asi loads")) {
+    if (!game.loadHostAndPlugin()) {
         return;
     }
     checkEqual(game.runFrames(1), 1, "the host runs the first frame");

@@ -13,8 +13,7 @@ void freshStart() {
         return;
     }
     Game game;
-    if (!check(game.loadHost(), "ScriptHookV.dll loads") ||
-        !check(game.loadPlugin(), "Kronavell.asi loads")) {
+    if (!game.loadHostAndPlugin()) {
         return;
     }
     check(game.scriptRegistered(), "the plug-in registered its script");

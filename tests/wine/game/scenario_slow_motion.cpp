@@ -33,8 +33,7 @@ void slowMotion() {
     }
     const std::filesystem::path file = settingsFile(*documents);
     Game game;
-    if (!check(game.loadHost(), "ScriptHookV.dll loads") ||
-        !check(game.loadPlugin(), "Kronavell.asi loads")) {
+    if (!game.loadHostAndPlugin()) {
         return;
     }
     game.runFrames(1);

@@ -84,8 +84,7 @@ void unicodeDocuments() {
 
     const std::filesystem::path file = settingsFile(folder);
     Game game;
-    if (!check(game.loadHost(), "ScriptHookV.dll loads") ||
-        !check(game.loadPlugin(), "Kronavell.asi loads")) {
+    if (!game.loadHostAndPlugin()) {
         return;
     }
     checkEqual(game.runFrames(1), 1, "the first run starts up");
