@@ -18,7 +18,8 @@ void showStartUp(standin::Host& host) {
               << "\n";
     host.runFrames(1);
     if (state.settingsPath) {
-        std::cout << "settings file: " << *state.settingsPath << "\n";
+        std::cout << "settings file: " << *state.settingsPath
+                  << "\n  (on this machine: " << platform::localPath(*state.settingsPath) << ")\n";
         std::ifstream file(platform::localPath(*state.settingsPath), std::ios::binary);
         std::string line;
         while (std::getline(file, line)) {
@@ -39,6 +40,9 @@ void showStartUp(standin::Host& host) {
     }
     std::cout << "frames run: " << host.frameCount() << ", last frame time: " << state.frameTime
               << " ms\n";
+    std::cout << "on screen: the status indicator"
+              << (state.noticeVisible ? " and the notice \"" + state.noticeLines[0] + "\"" : "")
+              << "\n";
     std::cout << "native calls in the last frame: " << host.frame().calls.size() << "\n";
     for (const auto& [name, count] : perFrame) {
         std::cout << "  " << count << " x " << name << "\n";
