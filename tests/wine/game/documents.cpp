@@ -37,19 +37,6 @@ std::optional<std::filesystem::path> freshDocuments() {
     return documents;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 std::wstring widen(const std::string& utf8) {
     if (utf8.empty()) {
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 // The documents folder of the Wine prefix and the plug-in's settings file in it, seen through
 // the same Windows calls the plug-in uses.
+#include "common/files.h"
 #include "common/settings_table.h"
 
 #include <cstdint>
@@ -20,10 +21,6 @@ void removeKronavellFolder(const std::filesystem::path& documents);
 // The documents folder with the plug-in's folder removed, checked to exist; nothing (and a failed
 // check) when there is none.
 std::optional<std::filesystem::path> freshDocuments();
-
-// Whole-file reads and writes, byte for byte; an empty text when the file cannot be read.
-std::string readFile(const std::filesystem::path& file);
-void writeFile(const std::filesystem::path& file, const std::string& text);
 
 // The key's integer through GetPrivateProfileIntW, with the given default.
 std::uint32_t readSetting(const std::filesystem::path& file, const char* section, const char* key,

@@ -18,6 +18,10 @@ constexpr std::uint32_t keyJ = 74;         // toggle slow motion
 constexpr std::uint32_t keyPadPlus = 107;  // slow down
 constexpr std::uint32_t keyPadMinus = 109; // faster
 
+// Real time to let pass before a key press so that every cooldown of the plug-in (the built-in
+// key and menu cooldowns are 100 ms) has run out.
+constexpr int cooldownMs = 300;
+
 class Game {
   public:
     Game() = default;

@@ -9,7 +9,6 @@ namespace kv::wine {
 
 namespace {
 
-constexpr int cooldownMs = 300; // longer than the key and menu cooldowns of 100 ms
 constexpr std::uint32_t keyO = 79, keyK = 75, keyReturn = 13, keyPad2 = 98, keyPad6 = 102;
 
 // One menu key press, with the cooldowns run out before it.

@@ -6,10 +6,6 @@
 
 namespace kv::wine {
 
-namespace {
-constexpr int cooldownMs = 300; // longer than the built-in key cooldown of 100 ms
-}
-
 void restart() {
     const auto documents = freshDocuments();
     if (!documents) {

@@ -9,9 +9,6 @@ namespace kv::wine {
 
 namespace {
 
-// Longer than the built-in key cooldown (100 ms), with room for a slow machine.
-constexpr int cooldownMs = 300;
-
 // The game time scale for a percentage, in single precision as the plug-in computes it.
 float timeScaleOf(int percent) {
     return static_cast<float>(percent) * 0.01f;

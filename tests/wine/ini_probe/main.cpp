@@ -6,6 +6,7 @@
 //     reads the same again, four ways: each reader on its own writer's file and on the other's.
 // Prints every difference and exits with 1 when there was one. With --show-text it also prints
 // the two written files where their bytes differ (they may: only the values must agree).
+#include "common/files.h"
 #include "common/settings_table.h"
 #include "corpus.h"
 #include "platform/portable/ini_text.h"
@@ -22,7 +23,9 @@
 
 namespace {
 
+using kv::wine::readFile;
 using kv::wine::settingsKeys;
+using kv::wine::writeFile;
 
 struct Key {
     std::string section;
@@ -68,18 +71,6 @@ std::wstring widen(const std::string& text) {
         wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
     }
     return wide;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 std::uint32_t windowsRead(const std::filesystem::path& file, const Key& key) {
