@@ -119,16 +119,19 @@ void Host::runFrames(int n) {
         record.index = static_cast<int>(frames_.size());
         frames_.push_back(std::move(record));
         world.pendingText = DrawnText{};
-        frameInProgress_ = true;
         if (!scriptThread_.joinable()) {
             scriptThread_ = std::thread([this] { scriptThreadMain(); });
         }
         handOverToScript();
-        if (!messageBoxOpen_) {
-            frameInProgress_ = false;
-            world.stepFrame(frameMs);
-            advanceClock(frameMs);
-        }
+        endFrameUnlessHeld();
+    }
+}
+
+// A frame ends when the script yields; a message box holds it open until it is closed.
+void Host::endFrameUnlessHeld() {
+    if (!messageBoxOpen_) {
+        world.stepFrame(frameMs);
+        advanceClock(frameMs);
     }
 }
 
@@ -160,11 +163,7 @@ void Host::closeMessageBox() {
     }
     messageBoxOpen_ = false;
     handOverToScript();
-    if (!messageBoxOpen_) {
-        frameInProgress_ = false;
-        world.stepFrame(frameMs);
-        advanceClock(frameMs);
-    }
+    endFrameUnlessHeld();
 }
 
 void Host::scriptRegister(void* module, host::ScriptMainFn fn) {

@@ -112,8 +112,9 @@ class Host : public NativeHost {
   private:
     enum class Turn { host, script };
     void scriptThreadMain();
-    void handOverToScript(); // host side: let the script run until it yields
-    void yieldToHost();      // script side: hand control back and wait to be resumed
+    void handOverToScript();   // host side: let the script run until it yields
+    void yieldToHost();        // script side: hand control back and wait to be resumed
+    void endFrameUnlessHeld(); // host side: the world and the clocks move on
     FrameRecord& recording() override;
 
     std::vector<std::string> hiddenExports_;
@@ -128,7 +129,6 @@ class Host : public NativeHost {
     bool terminating_ = false;
     bool scriptEnded_ = false;
     bool messageBoxOpen_ = false;
-    bool frameInProgress_ = false;
 
     const std::uint8_t* playingImage_ = nullptr;
     std::size_t playingSize_ = 0;
