@@ -1,6 +1,7 @@
 #include "standin/host.h"
 
 #include "core/entry.h"
+#include "core/script.h"
 #include "core/state.h"
 #include "settings/settings.h"
 
@@ -68,6 +69,7 @@ void Host::unload() {
     terminating_ = false;
     scriptEnded_ = false;
     messageBoxOpen_ = false;
+    startedInline_ = false;
     turn_ = Turn::host;
 }
 
@@ -124,6 +126,37 @@ void Host::runFrames(int n) {
         }
         handOverToScript();
         endFrameUnlessHeld();
+    }
+}
+
+void Host::runFramesInline(int n) {
+    for (int i = 0; i < n && scriptMain_ != nullptr; ++i) {
+        FrameRecord record;
+        record.index = framesForgotten_ + static_cast<int>(frames_.size());
+        frames_.push_back(std::move(record));
+        world.pendingText = DrawnText{};
+        if (!startedInline_) {
+            startedInline_ = true;
+            kv::startUp();
+        }
+        kv::tick();
+        world.stepFrame(frameMs);
+        advanceClock(frameMs);
+    }
+}
+
+void Host::forgetRecords(std::size_t keep) {
+    if (frames_.size() > keep) {
+        const auto forgotten = static_cast<std::ptrdiff_t>(frames_.size() - keep);
+        frames_.erase(frames_.begin(), frames_.begin() + forgotten);
+        framesForgotten_ += static_cast<int>(forgotten);
+    }
+    startup_ = FrameRecord{};
+    sounds.clear();
+    messageBoxes.clear();
+    shellCalls.clear();
+    for (Controller& pad : controllers) {
+        pad.vibrationLog.clear();
     }
 }
 

@@ -66,6 +66,15 @@ class Host : public NativeHost {
     // Frame records so far; the sandbox reads them as they come.
     const std::vector<FrameRecord>& frames() const { return frames_; }
 
+    // Runs n frames on the caller's own thread, with no script thread: the first frame runs the
+    // start-up, every frame one tick, then the world and the clocks move on as in runFrames. A
+    // message box is recorded but holds nothing. For tools that drive the plug-in in a tight loop
+    // (fuzz targets, the soak, benchmarks); a host runs its frames one way or the other.
+    void runFramesInline(int n);
+    // Forgets the records of every frame but the last `keep`, and every sound, message box, shell
+    // call and vibration so far, so that a long run's memory stays flat.
+    void forgetRecords(std::size_t keep = 1);
+
     // --- clocks ---
     void advanceClock(std::int32_t ms);
     std::int32_t processClockMs = 0;
@@ -129,11 +138,13 @@ class Host : public NativeHost {
     bool terminating_ = false;
     bool scriptEnded_ = false;
     bool messageBoxOpen_ = false;
+    bool startedInline_ = false;
 
     const std::uint8_t* playingImage_ = nullptr;
     std::size_t playingSize_ = 0;
 
     std::vector<FrameRecord> frames_;
+    int framesForgotten_ = 0;
     FrameRecord startup_;
 };
 

@@ -40,6 +40,7 @@ std::uint64_t* NativeHost::nativeCall() {
     const NativeDefinition& definition = found->second;
     record.name = definition.name;
     record.known = true;
+    record.args.reserve(pendingWords_.size());
     NativeContext context(*this, pendingWords_, result_, recording());
     for (std::size_t i = 0; i < pendingWords_.size(); ++i) {
         ArgValue value;
