@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace kv::test {
 namespace {
@@ -56,7 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{
             "AHeaderClaimingMoreThanTheFileHolds", 0xFFFFFFF0u, {10, -10, 30}, 0.5f, {5, -5, 15}},
         ScaleCase{"AFactorAboveOneSaturates", 6, {20000, -20000, 100}, 2.0f, {32767, -32768, 200}},
-        ScaleCase{"FactorZeroSilences", 4, {1234, -4321}, 0.0f, {0, 0}}),
+        ScaleCase{"FactorZeroSilences", 4, {1234, -4321}, 0.0f, {0, 0}},
+        // Found by fuzzing: a sample times a factor that is not a number (or 0 times infinity)
+        // was converted to a 16-bit sample undefined.
+        ScaleCase{"AnInfiniteFactorSaturatesAndKeepsSilence",
+                  6,
+                  {0, 5, -5},
+                  std::numeric_limits<float>::infinity(),
+                  {0, 32767, -32768}},
+        ScaleCase{"AFactorThatIsNotANumberSilences",
+                  4,
+                  {1234, -4321},
+                  std::numeric_limits<float>::quiet_NaN(),
+                  {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScaleWavVolume, AFileTooShortForItsHeaderIsLeftAlone) {

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -71,8 +72,10 @@ void scaleWavVolume(std::uint8_t* image, std::uint32_t size, float factor) {
         }
         std::int16_t sample = 0;
         std::memcpy(&sample, image + offset, sizeof sample);
-        // Truncated toward zero; a factor above 1 saturates instead of wrapping around.
-        const float scaled = std::clamp(static_cast<float>(sample) * factor, -32768.0f, 32767.0f);
+        // Truncated toward zero; a factor above 1 saturates instead of wrapping around, and a
+        // product that is not a number (0 times infinity) is silence.
+        const float product = static_cast<float>(sample) * factor;
+        const float scaled = std::isnan(product) ? 0.0f : std::clamp(product, -32768.0f, 32767.0f);
         sample = static_cast<std::int16_t>(scaled);
         std::memcpy(image + offset, &sample, sizeof sample);
     }
