@@ -190,6 +190,19 @@ TEST_F(MenuValueTest, TheShared40MsCooldownAlsoHoldsBackTheHotkeys) {
     EXPECT_FALSE(state.menuOpen);
 }
 
+// The selected value row is written afresh on every tick, over its old text in place, so its text
+// keeps its buffer. (Rebuilt as a new string, it allocated on every tick the menu was open; the
+// benchmark's allocation count found it.)
+TEST_F(MenuValueTest, TheSelectedValueRowIsWrittenOverInPlaceOnEveryTick) {
+    startWith("[Options]\nEffect Intensity=150\n");
+    openMenu();
+    choose(2); // Flash Settings, whose first row is a value row
+    const char* buffer = state.menuItems.at(0).label.data();
+    host.runFrames(5);
+    EXPECT_EQ(state.menuItems.at(0).label, "Effect Intensity: 150");
+    EXPECT_EQ(state.menuItems.at(0).label.data(), buffer);
+}
+
 TEST_F(MenuValueTest, LeftAndRightDoNothingOnOtherRows) {
     startWith();
     openMenu();

@@ -10,7 +10,7 @@ namespace n = natives;
 namespace {
 
 // Every line sets its whole style itself, so it never inherits the style of the line before.
-void drawStyledText(const std::string& text, std::int32_t font, float scale, std::int32_t red,
+void drawStyledText(const char* text, std::int32_t font, float scale, std::int32_t red,
                     std::int32_t green, std::int32_t blue, bool centred, float x, float y) {
     call(n::SET_TEXT_FONT, font);
     call(n::SET_TEXT_SCALE, 0.0f, scale);
@@ -25,12 +25,12 @@ void drawStyledText(const std::string& text, std::int32_t font, float scale, std
 
 } // namespace
 
-void drawText(std::string text, std::int32_t font, float scale, std::int32_t red,
+void drawText(const char* text, std::int32_t font, float scale, std::int32_t red,
               std::int32_t green, std::int32_t blue, float x, float y) {
     drawStyledText(text, font, scale, red, green, blue, true, x, y);
 }
 
-void drawDebugText(std::string text, float x, float y) {
+void drawDebugText(const char* text, float x, float y) {
     drawStyledText(text, 4, 0.3f, 255, 255, 255, false, x, y);
 }
 

@@ -6,11 +6,16 @@
 
 namespace kv {
 
-// Centred text in the given font, scale and colour (always opaque).
-void drawText(std::string text, std::int32_t font, float scale, std::int32_t red,
+// Centred text in the given font, scale and colour (always opaque). Texts are passed on by their
+// address and never copied, so drawing allocates nothing.
+void drawText(const char* text, std::int32_t font, float scale, std::int32_t red,
               std::int32_t green, std::int32_t blue, float x, float y);
+inline void drawText(const std::string& text, std::int32_t font, float scale, std::int32_t red,
+                     std::int32_t green, std::int32_t blue, float x, float y) {
+    drawText(text.c_str(), font, scale, red, green, blue, x, y);
+}
 // Left-aligned white debug text (font 4, scale 0.3).
-void drawDebugText(std::string text, float x, float y);
+void drawDebugText(const char* text, float x, float y);
 // A filled rectangle centred on x, y.
 void drawRect(float x, float y, float width, float height, std::int32_t red, std::int32_t green,
               std::int32_t blue, std::int32_t alpha);

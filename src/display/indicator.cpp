@@ -5,13 +5,15 @@
 #include "host/natives.h"
 #include "settings/settings.h"
 
+#include <cstdio>
 #include <string>
 
 namespace kv {
 
 void drawIndicator(std::int32_t green, std::int32_t blue) {
-    drawText("Slowmo: " + std::to_string(settings.timescale) + " %", 0, 0.35f, 255, green, blue,
-             0.5f, 0.005f);
+    char strength[32];
+    std::snprintf(strength, sizeof strength, "Slowmo: %d %%", settings.timescale);
+    drawText(strength, 0, 0.35f, 255, green, blue, 0.5f, 0.005f);
     drawText(state.indicatorStatus, 0, 0.35f, 255, green, blue, 0.5f, 0.02f);
     drawRect(0.5f, 0.025f, 0.1f, 0.05f, 0, 255, 255, 75); // the backing, after both lines
     host::call(natives::NATIVE_F1307EF624A80D87, 0);

@@ -73,13 +73,18 @@ void startMenuPage() {
     state.menuSelection = 0;
 }
 
-void replaceSelectedItem(std::string label, bool adjustable, MenuAction action,
+void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction action,
                          std::int32_t actionArg) {
     if (!selectionInList()) {
         return;
     }
-    state.menuItems[static_cast<std::size_t>(state.menuSelection)] =
-        MenuItem{std::move(label), adjustable, action, actionArg};
+    // The label is written over in place: its string keeps its capacity, so relabelling a row
+    // on every tick does not allocate.
+    MenuItem& item = state.menuItems[static_cast<std::size_t>(state.menuSelection)];
+    item.label.assign(label);
+    item.adjustable = adjustable;
+    item.action = action;
+    item.actionArg = actionArg;
 }
 
 void toggleMenu() {
@@ -121,8 +126,8 @@ void handleMenuNavigation() {
 
 void drawMenu() {
     drawRect(0.5f, 0.2f, 0.2f, 0.025f, 0, 0, 0, 200);
-    drawText(std::string("Kronavell ") + versionText + " Menu", 1, 0.5f, 255, 255, 255, 0.5f,
-             0.185f);
+    static const std::string title = std::string("Kronavell ") + versionText + " Menu";
+    drawText(title, 1, 0.5f, 255, 255, 255, 0.5f, 0.185f);
     for (std::int32_t index = 0; index < itemCount(); ++index) {
         drawItem(state.menuItems[static_cast<std::size_t>(index)], index);
     }

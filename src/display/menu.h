@@ -3,6 +3,7 @@
 #include "display/menu_item.h"
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -14,7 +15,7 @@ void addMenuItem(std::string label, bool adjustable, MenuAction action, std::int
 void startMenuPage();
 // Replaces the selected item in place (toggles, value items and key capture relabel their row).
 // Does nothing when the selection lies outside the list.
-void replaceSelectedItem(std::string label, bool adjustable, MenuAction action,
+void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction action,
                          std::int32_t actionArg);
 // Hotkey: opens the menu on its main page, or closes it.
 void toggleMenu();

@@ -23,69 +23,69 @@ constexpr const char* buildTimestamp = __TIME__ " " __DATE__;
 
 constexpr std::size_t rowCount = 26;
 
+// One row: its label and its value as text in a fixed buffer, so that building the overlay on
+// every tick allocates nothing. Fixed notation never needs more than 39 integer digits for a
+// float, plus sign, point and six decimals.
 struct Row {
-    const char* label;
-    std::string value;
+    const char* label = "";
+    char value[64] = {};
 };
 
-std::string integerText(std::int32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
+// Fills the rows in order.
+class RowWriter {
+  public:
+    explicit RowWriter(std::array<Row, rowCount>& rows) : rows_(rows) {}
+    void integer(const char* label, std::int32_t value) { put(label, "%d", value); }
+    void unsignedInteger(const char* label, std::uint32_t value) {
+        put(label, "%lu", static_cast<unsigned long>(value));
+    }
+    void flag(const char* label, bool value) { put(label, "%s", value ? "1" : "0"); }
+    void real(const char* label, float value) { put(label, "%f", static_cast<double>(value)); }
+    void text(const char* label, const char* value) { put(label, "%s", value); }
 
-std::string unsignedText(std::uint32_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(value));
-    return text;
-}
-
-std::string flagText(bool value) {
-    return value ? "1" : "0";
-}
-
-std::string floatText(float value) {
-    // Fixed notation never needs more than 39 integer digits for a float, plus sign, point and six
-    // decimals.
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-    return text;
-}
+  private:
+    template <class T> void put(const char* label, const char* format, T value) {
+        Row& row = rows_.at(next_++);
+        row.label = label;
+        std::snprintf(row.value, sizeof row.value, format, value);
+    }
+    std::array<Row, rowCount>& rows_;
+    std::size_t next_ = 0;
+};
 
 Ped playerPed() {
     return call<Ped>(n::PLAYER_PED_ID);
 }
 
-std::array<Row, rowCount> buildRows() {
+void buildRows(std::array<Row, rowCount>& rows) {
     // Built in row order: the player character is looked up afresh for its speed and heading.
-    return {{
-        {"Timestamp", buildTimestamp},
-        {"Version", versionText},
-        {"Frametime", integerText(state.frameTime)},
-        {"Slowmo Enabled", flagText(state.slowmoEnabled)},
-        {"Timescale", integerText(settings.timescale)},
-        {"Hide Indicator", flagText(state.hideIndicator)},
-        {"Menu Open", flagText(state.menuOpen)},
-        {"Menu Selection", integerText(state.menuSelection)},
-        {"Menu Cooldown", integerText(state.menuCooldown)},
-        {"Number of Controllers", unsignedText(state.controllerCount)},
-        {"Flash Mode Enabled", flagText(state.flashModeEnabled)},
-        {"Flash State", integerText(state.flashState)},
-        {"Multiplicator", floatText(state.multiplicator)},
-        {"Allow Particle FX", integerText(settings.particleFx)},
-        {"Walk On Water", flagText(settings.walkOnWater != 0)},
-        {"Wall Running", flagText(settings.wallRunning != 0)},
-        {"Camera Steering in 3rd Pers.", flagText(settings.cameraSteering != 0)},
-        {"Animation Runs", flagText(state.animationRuns)},
-        {"Velocity", floatText(call<float>(n::GET_ENTITY_SPEED, playerPed()))},
-        {"Velocity (Calculated)", floatText(state.calculatedVelocity)},
-        {"Heading", floatText(call<float>(n::GET_ENTITY_HEADING, playerPed()))},
-        {"Heading (Calculated)", floatText(state.calculatedHeading)},
-        {"Camera Rotation", floatText(state.cameraRotation)},
-        {"Water Height", floatText(state.waterHeight)},
-        {"Ground Height", floatText(state.groundHeight)},
-        {"Player Height", floatText(state.playerHeight)},
-    }};
+    RowWriter row(rows);
+    row.text("Timestamp", buildTimestamp);
+    row.text("Version", versionText);
+    row.integer("Frametime", state.frameTime);
+    row.flag("Slowmo Enabled", state.slowmoEnabled);
+    row.integer("Timescale", settings.timescale);
+    row.flag("Hide Indicator", state.hideIndicator);
+    row.flag("Menu Open", state.menuOpen);
+    row.integer("Menu Selection", state.menuSelection);
+    row.integer("Menu Cooldown", state.menuCooldown);
+    row.unsignedInteger("Number of Controllers", state.controllerCount);
+    row.flag("Flash Mode Enabled", state.flashModeEnabled);
+    row.integer("Flash State", state.flashState);
+    row.real("Multiplicator", state.multiplicator);
+    row.integer("Allow Particle FX", settings.particleFx);
+    row.flag("Walk On Water", settings.walkOnWater != 0);
+    row.flag("Wall Running", settings.wallRunning != 0);
+    row.flag("Camera Steering in 3rd Pers.", settings.cameraSteering != 0);
+    row.flag("Animation Runs", state.animationRuns);
+    row.real("Velocity", call<float>(n::GET_ENTITY_SPEED, playerPed()));
+    row.real("Velocity (Calculated)", state.calculatedVelocity);
+    row.real("Heading", call<float>(n::GET_ENTITY_HEADING, playerPed()));
+    row.real("Heading (Calculated)", state.calculatedHeading);
+    row.real("Camera Rotation", state.cameraRotation);
+    row.real("Water Height", state.waterHeight);
+    row.real("Ground Height", state.groundHeight);
+    row.real("Player Height", state.playerHeight);
 }
 
 // Each strip is one pixel short of a row, so a line of the game shows between rows. A screen
@@ -101,8 +101,7 @@ float stripHeight() {
 }
 
 // Label at x 0.8, value at x 0.9, then the strip behind them.
-void drawRow(const std::string& label, const std::string& value, float y, float stripY,
-             float height) {
+void drawRow(const char* label, const char* value, float y, float stripY, float height) {
     drawDebugText(label, 0.8f, y);
     drawDebugText(value, 0.9f, y);
     drawDebugRowBackground(stripY, height);
@@ -111,7 +110,8 @@ void drawRow(const std::string& label, const std::string& value, float y, float 
 } // namespace
 
 void drawDebugOverlay() {
-    const std::array<Row, rowCount> rows = buildRows();
+    std::array<Row, rowCount> rows;
+    buildRows(rows);
     const float height = stripHeight();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = static_cast<float>(i) * 0.02f;
@@ -121,10 +121,11 @@ void drawDebugOverlay() {
 
 void drawRayCounters() {
     const float height = stripHeight();
-    drawRow("Rays casted this tick:", integerText(static_cast<std::int32_t>(state.raysCast)), 0.96f,
-            0.97f, height);
-    drawRow("Hits registered this tick:",
-            integerText(static_cast<std::int32_t>(state.hitsRegistered)), 0.98f, 0.99f, height);
+    char count[16];
+    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(state.raysCast));
+    drawRow("Rays casted this tick:", count, 0.96f, 0.97f, height);
+    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(state.hitsRegistered));
+    drawRow("Hits registered this tick:", count, 0.98f, 0.99f, height);
     state.raysCast = 0;
     state.hitsRegistered = 0;
 }

@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 namespace kv {
@@ -89,8 +90,10 @@ void handleMenuAdjust() {
         writeSetting("Options", rule->key, value);
         giveFeedback(*rule);
     }
-    // The row always shows the live value.
-    replaceSelectedItem(rule->prefix + std::to_string(value), true, nullptr, 0);
+    // The row always shows the live value; written into a fixed buffer, as it is on every tick.
+    char label[48];
+    std::snprintf(label, sizeof label, "%s%d", rule->prefix, value);
+    replaceSelectedItem(label, true, nullptr, 0);
 }
 
 } // namespace kv
