@@ -18,10 +18,16 @@ target_link_libraries(kronavell_sandboxed INTERFACE
   "$<LINK_GROUP:RESCAN,kronavell_logic,kronavell_portable,kronavell_standin>" Threads::Threads)
 target_include_directories(kronavell_sandboxed INTERFACE src ${CMAKE_CURRENT_SOURCE_DIR})
 
+option(KRONAVELL_FUZZ "Build the libFuzzer targets alone (needs clang)" OFF)
+include(CTest)
+if(KRONAVELL_FUZZ)
+  # The fuzz preset builds the fuzz targets alone.
+  add_subdirectory(fuzz)
+  return()
+endif()
+
 add_subdirectory(tools)
 add_subdirectory(bench)
-
-include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(tests)
 endif()

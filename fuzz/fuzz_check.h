@@ -1,0 +1,29 @@
+#pragma once
+// What a fuzz target does when a property fails: says which, then aborts, so that libFuzzer keeps
+// the input as a crash.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace kv::fuzz {
+
+[[noreturn]] inline void fail(const std::string& what) {
+    std::fprintf(stderr, "property failed: %s\n", what.c_str());
+    std::abort();
+}
+
+inline void check(bool holds, const std::string& what) {
+    if (!holds) {
+        fail(what);
+    }
+}
+
+// Whether a fault that is known and being fixed is to be left alone in this run: the
+// comma-separated names in $KRONAVELL_FUZZ_KNOWN. The properties stay strict without it.
+bool knownFault(const char* name);
+
+// A fresh folder for one fuzz process, in memory when the machine offers /dev/shm.
+std::filesystem::path scratchFolder(const char* name);
+
+} // namespace kv::fuzz
