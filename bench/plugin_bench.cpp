@@ -84,5 +84,3 @@ void frame(benchmark::State& bench) {
 BENCHMARK(frame)->Arg(0)->Arg(1);
 
 } // namespace
-
-BENCHMARK_MAIN();

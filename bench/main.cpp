@@ -1,0 +1,64 @@
+// Runs the benchmarks, then sets each tick case beside its floor. Fails when a steady tick
+// allocated.
+#include "allocation_count.h"
+#include "tick_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+// The console report, remembering each benchmark's real time per iteration.
+class FloorReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
+        }
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    FloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    constexpr double goal = 1.5;
+    bool printed = false;
+    for (const char* name : kv::bench::caseNames) {
+        const auto tick = reporter.nanoseconds.find(std::string("tick/") + name);
+        const auto floor = reporter.nanoseconds.find(std::string("floor/") + name);
+        if (tick == reporter.nanoseconds.end() || floor == reporter.nanoseconds.end()) {
+            continue;
+        }
+        if (!printed) {
+            std::printf("\n%-8s %12s %12s %8s   (goal: at most %.1f x the floor)\n", "case",
+                        "tick CPU ns", "floor CPU ns", "ratio", goal);
+            printed = true;
+        }
+        const double ratio = tick->second / floor->second;
+        std::printf("%-8s %12.0f %12.0f %8.2f   %s\n", name, tick->second, floor->second, ratio,
+                    ratio <= goal ? "within the goal" : "ABOVE THE GOAL");
+    }
+    if (!kv::bench::allocationsCounted()) {
+        std::printf("allocations are not counted in this build (sanitizers)\n");
+    }
+    if (kv::bench::steadyTickAllocated) {
+        std::printf("FAILED: a steady tick allocated\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,140 @@
+// The plug-in's cost per tick in four cases, each next to its floor: the same native calls with
+// the same arguments replayed through the same host table into the same quiet host. A steady
+// tick must not allocate; a case whose ticks do is reported as an error and fails the run.
+#include "tick_bench.h"
+
+#include "allocation_count.h"
+#include "quiet_host.h"
+
+#include "core/script.h"
+#include "core/state.h"
+#include "core/timescale.h"
+#include "display/pages.h"
+#include "settings/settings.h"
+#include "standin/host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace kv::bench {
+
+bool steadyTickAllocated = false;
+
+namespace {
+
+constexpr int frameMs = 16;
+constexpr int warmUpTicks = 200;
+
+// The plug-in loaded in a stand-in host with its own documents folder, past its start-up and
+// with the welcome notice gone; then the quiet host answers its natives.
+class LoadedPlugin {
+  public:
+    LoadedPlugin() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kronavell-bench-XXXXXX").string();
+        documents_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        ::setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
+        std::filesystem::current_path(KRONAVELL_GAME_DIR);
+        host.load();
+        host.runFramesInline(10);
+        host.forgetRecords(0);
+        state.noticeVisible = false;
+        answerQuietly();
+    }
+    ~LoadedPlugin() {
+        host.unload();
+        std::error_code ignored;
+        std::filesystem::remove_all(documents_, ignored);
+    }
+    LoadedPlugin(const LoadedPlugin&) = delete;
+    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
+
+    void tick() {
+        host.advanceClock(frameMs);
+        kv::tick();
+    }
+    void settle() {
+        for (int i = 0; i < warmUpTicks; ++i) {
+            tick();
+        }
+    }
+
+    standin::Host host;
+
+  private:
+    std::filesystem::path documents_;
+};
+
+// The four cases.
+void idle() {} // the status indicator alone
+
+void menuOnLongestPage() {
+    state.menuOpen = true;
+    showFlashSettingsPage(-1);
+}
+
+void flashRun() {
+    settings.wallRunning = 1;
+    settings.particleFx = 1;
+    toggleFlashMode();
+}
+
+void overlayOn() {
+    flashRun();
+    settings.debugHud = 1;
+}
+
+void (*const cases[])() = {idle, menuOnLongestPage, flashRun, overlayOn};
+
+} // namespace
+
+// The benchmarks are named after these two: "tick/<case>" and "floor/<case>".
+namespace cost {
+
+void tick(benchmark::State& bench, int which) {
+    LoadedPlugin plugin;
+    cases[which]();
+    plugin.settle();
+    const std::uint64_t before = allocationCount();
+
+    for (auto _ : bench) {
+        plugin.tick();
+    }
+    const std::uint64_t allocations = allocationCount() - before;
+    bench.counters["allocations/tick"] =
+        static_cast<double>(allocations) / static_cast<double>(bench.iterations());
+    if (allocations != 0) {
+        steadyTickAllocated = true;
+        bench.SkipWithError(
+            ("a steady tick allocated (" + std::to_string(allocations) + " times)").c_str());
+    }
+}
+
+void floor(benchmark::State& bench, int which) {
+    LoadedPlugin plugin;
+    cases[which]();
+    plugin.settle();
+    const std::vector<RecordedCall> calls = recordCalls([&] { plugin.tick(); });
+    for (auto _ : bench) {
+        replay(calls);
+    }
+    bench.counters["natives/tick"] = static_cast<double>(calls.size());
+}
+
+BENCHMARK_CAPTURE(tick, idle, 0);
+BENCHMARK_CAPTURE(floor, idle, 0);
+BENCHMARK_CAPTURE(tick, menu, 1);
+BENCHMARK_CAPTURE(floor, menu, 1);
+BENCHMARK_CAPTURE(tick, flash, 2);
+BENCHMARK_CAPTURE(floor, flash, 2);
+BENCHMARK_CAPTURE(tick, overlay, 3);
+BENCHMARK_CAPTURE(floor, overlay, 3);
+
+} // namespace cost
+
+const char* const caseNames[caseCount] = {"idle", "menu", "flash", "overlay"};
+
+} // namespace kv::bench
