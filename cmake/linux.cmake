@@ -28,6 +28,7 @@ endif()
 
 add_subdirectory(tools)
 add_subdirectory(bench)
+add_subdirectory(soak)
 if(BUILD_TESTING)
   add_subdirectory(tests)
 endif()
