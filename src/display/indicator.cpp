@@ -5,14 +5,17 @@
 #include "host/natives.h"
 #include "settings/settings.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace kv {
 
 void drawIndicator(std::int32_t green, std::int32_t blue) {
-    char strength[32];
-    std::snprintf(strength, sizeof strength, "Slowmo: %d %%", settings.timescale);
+    // Formatted by hand into a fixed buffer: this runs on every tick.
+    char strength[32] = "Slowmo: ";
+    char* end = std::to_chars(strength + 8, strength + sizeof strength - 3, settings.timescale).ptr;
+    std::memcpy(end, " %", 3);
     drawText(strength, 0, 0.35f, 255, green, blue, 0.5f, 0.005f);
     drawText(state.indicatorStatus, 0, 0.35f, 255, green, blue, 0.5f, 0.02f);
     drawRect(0.5f, 0.025f, 0.1f, 0.05f, 0, 255, 255, 75); // the backing, after both lines
