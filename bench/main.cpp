@@ -1,5 +1,5 @@
-// Runs the benchmarks, then sets each tick case beside its floor. Fails when a steady tick
-// allocated.
+// Runs the benchmarks, then sets each tick case beside its floor (CPU time per tick; the median
+// when the benchmarks are repeated). Fails when a steady tick allocated.
 #include "allocation_count.h"
 #include "tick_bench.h"
 
@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -16,13 +17,23 @@ class FloorReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median of them stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str())) {
+                nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
+                medians_.insert(run.run_name.str());
             }
         }
     }
-    std::map<std::string, double> nanoseconds;
+    std::map<std::string, double> nanoseconds; // CPU time per iteration
+
+  private:
+    std::set<std::string> medians_;
 };
 
 } // namespace

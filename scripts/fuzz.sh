@@ -13,12 +13,13 @@ targets=("$@")
 ((${#targets[@]})) || targets=(settings wav input)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
+# Absolute paths: a target may change its working folder as it starts.
 for target in "${targets[@]}"; do
-    corpus=build/fuzz/corpus/$target
+    corpus=$PWD/build/fuzz/corpus/$target
     mkdir -p "$corpus"
     echo "=== fuzz_$target for $seconds s ==="
     ASAN_OPTIONS=max_malloc_fill_size=0:quarantine_size_mb=64 \
         nice build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -max_len=4096 \
-        -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$target-" \
-        "$corpus" "fuzz/corpus/$target"
+        -print_final_stats=1 -artifact_prefix="$PWD/build/fuzz/crash-$target-" \
+        "$corpus" "$PWD/fuzz/corpus/$target"
 done

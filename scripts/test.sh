@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Linux build, the same under the address and undefined-behaviour
-# sanitizers, and the Windows build of Kronavell.asi with its tests under Wine (the plug-in in a
-# game process with the stand-in ScriptHookV.dll, the INI differential test, the release package).
+# Builds and runs every test: the Linux build (with a 20,000-frame soak and the benchmarks'
+# no-allocation check), the same under the address and undefined-behaviour sanitizers, a short
+# run of each fuzz target (clang), and the Windows build of Kronavell.asi with its tests under Wine
+# (the plug-in in a game process with the stand-in ScriptHookV.dll, the INI differential test, the
+# release package).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,7 +13,7 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "every C++ file is formatted with .clang-format"
 
 jobs=$(nproc)
-for preset in linux linux-asan; do
+for preset in linux linux-asan fuzz; do
     echo "=== $preset ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
