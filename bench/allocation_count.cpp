@@ -4,6 +4,22 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef KRONAVELL_NO_ALLOCATION_COUNT
+
+namespace kv::bench {
+
+std::uint64_t allocationCount() {
+    return 0;
+}
+
+bool allocationsCounted() {
+    return false;
+}
+
+} // namespace kv::bench
+
+#else
+
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
@@ -20,19 +36,11 @@ std::uint64_t allocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
-#ifdef KRONAVELL_NO_ALLOCATION_COUNT
-bool allocationsCounted() {
-    return false;
-}
-#else
 bool allocationsCounted() {
     return true;
 }
-#endif
 
 } // namespace kv::bench
-
-#ifndef KRONAVELL_NO_ALLOCATION_COUNT
 
 // glibc's own allocator under its internal names.
 extern "C" void* __libc_malloc(std::size_t size);
