@@ -10,6 +10,7 @@ void freshStart();
 void editedFile();
 void slowMotion();
 void restart();
+void firstPlugin();
 void outdatedHost();
 void noHost();
 void unicodeDocuments();
