@@ -23,6 +23,7 @@ const Scenario scenarios[] = {
     {"outdated-host", kv::wine::outdatedHost},
     {"no-host", kv::wine::noHost},
     {"unicode-documents", kv::wine::unicodeDocuments},
+    {"missing-sounds", kv::wine::missingSounds},
 };
 
 } // namespace

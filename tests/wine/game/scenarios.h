@@ -14,6 +14,7 @@ void firstPlugin();
 void outdatedHost();
 void noHost();
 void unicodeDocuments();
+void missingSounds();
 void menu();
 
 } // namespace kv::wine
