@@ -4,7 +4,6 @@
 #include "pe_imports.h"
 
 #include <cstdio>
-
 #include <sstream>
 
 namespace kv::wine {
