@@ -19,7 +19,9 @@ std::vector<std::uint8_t> wavImage(std::uint32_t claimedLength,
     std::vector<std::uint8_t> image(44 + samples.size() * 2, 0);
     std::memcpy(image.data(), "RIFF", 4);
     std::memcpy(image.data() + 40, &claimedLength, 4);
-    std::memcpy(image.data() + 44, samples.data(), samples.size() * 2);
+    if (!samples.empty()) {
+        std::memcpy(image.data() + 44, samples.data(), samples.size() * 2);
+    }
     return image;
 }
 
