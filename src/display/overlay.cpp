@@ -44,8 +44,13 @@ class RowWriter {
     void text(const char* label, const char* value) { put(label, "%s", value); }
 
   private:
+    // A row beyond the 26 is dropped (and the overlay tests see it missing); a row left out
+    // stays empty.
     template <class T> void put(const char* label, const char* format, T value) {
-        Row& row = rows_.at(next_++);
+        if (next_ >= rows_.size()) {
+            return;
+        }
+        Row& row = rows_[next_++];
         row.label = label;
         std::snprintf(row.value, sizeof row.value, format, value);
     }
