@@ -1,7 +1,7 @@
 // Start-up against the settings file, the library entry and the main loop.
 #include "plugin_fixture.h"
 
-#include "core/script.h"
+#include "app/script.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "plugin_fixture.h"
 
 #include "core/sound.h"
-#include "core/timescale.h"
+#include "slowmo/timescale.h"
 
 #include <gmock/gmock.h>
 

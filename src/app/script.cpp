@@ -1,10 +1,9 @@
-#include "core/script.h"
+#include "app/script.h"
 
+#include "app/notices.h"
 #include "core/countdown.h"
 #include "core/input.h"
-#include "core/notices.h"
 #include "core/state.h"
-#include "core/timescale.h"
 #include "display/indicator.h"
 #include "display/menu.h"
 #include "display/pages.h"
@@ -13,6 +12,7 @@
 #include "host/host_api.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "slowmo/timescale.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // ScriptState: the one record of runtime (not persisted) state that every part of the plug-in
 // shares. Every field starts at its at-load value and lives until the library unloads.
-#include "display/menu_item.h"
+#include "core/menu_item.h"
 #include "host/types.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // The menu engine: the item list, opening and closing, navigation and drawing.
-#include "display/menu_item.h"
+#include "core/menu_item.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // Flash mode runs in whatever slow motion the player has set.
 #include "core/input.h"
 #include "core/state.h"
-#include "core/timescale.h"
 #include "display/indicator.h"
 #include "host/natives.h"
 #include "settings/settings.h"
+#include "slowmo/timescale.h"
 
 namespace kv {
 
