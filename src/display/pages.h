@@ -1,5 +1,5 @@
 #pragma once
-// The menu's four pages and the per-tick work of their items.
+// The menu's four pages.
 #include <cstdint>
 
 namespace kv {
@@ -10,10 +10,5 @@ void showMainPage(std::int32_t unused);
 void showModSettingsPage(std::int32_t unused);
 void showKeySettingsPage(std::int32_t unused);
 void showFlashSettingsPage(std::int32_t unused);
-
-// Tick step 10, while the menu is open: the left and right keys on a value item.
-void handleMenuAdjust();
-// Tick step 11, while a key capture is under way.
-void handleKeyCapture();
 
 } // namespace kv

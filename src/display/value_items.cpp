@@ -1,10 +1,10 @@
-// The numeric options of the menu, stepped with the left and right keys.
+#include "display/value_items.h"
+
 #include "core/input.h"
 #include "core/sound.h"
 #include "core/state.h"
 #include "display/draw.h"
 #include "display/menu.h"
-#include "display/pages.h"
 #include "settings/settings.h"
 
 #include <array>

@@ -3,8 +3,11 @@
 #include "core/state.h"
 #include "flash/controls.h"
 #include "flash/effects.h"
+#include "flash/ground.h"
 #include "flash/motion.h"
-#include "flash/probes.h"
+#include "flash/speed.h"
+#include "flash/steering.h"
+#include "flash/wall_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 

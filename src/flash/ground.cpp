@@ -1,4 +1,5 @@
-// The ground and water tricks of ground running.
+#include "flash/ground.h"
+
 #include "core/state.h"
 #include "flash/effects.h"
 #include "flash/probes.h"

@@ -1,5 +1,5 @@
-// The ped's heading and velocity from the run's headings and speed.
 #include "flash/motion.h"
+
 #include "core/state.h"
 #include "host/natives.h"
 

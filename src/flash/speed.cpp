@@ -1,7 +1,7 @@
-// The running speed.
+#include "flash/speed.h"
+
 #include "core/state.h"
 #include "flash/controls.h"
-#include "flash/motion.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
-// Steering the run.
+#include "flash/steering.h"
+
 #include "core/state.h"
 #include "flash/controls.h"
-#include "flash/motion.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 

@@ -1,4 +1,5 @@
-// Running up a wall that blocks the run.
+#include "flash/wall_run.h"
+
 #include "core/state.h"
 #include "flash/probes.h"
 #include "host/natives.h"
