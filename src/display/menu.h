@@ -6,8 +6,6 @@
 
 namespace kv {
 
-inline constexpr const char* versionText = "0.8a";
-
 // Appends one item to the page on show.
 void addMenuItem(std::string label, bool adjustable, MenuAction action, std::int32_t actionArg);
 // Empties the item list and selects the first item, as every page builder does first.
