@@ -23,6 +23,16 @@ struct KeyState {
     std::atomic<std::uint32_t> isUpNow{0}; // nonzero: the event was a release
 };
 
+// The mode of the last Flash tick, held in ScriptState::flashState; the debug overlay shows these
+// numbers. (The field is a plain 16-bit integer: it shows whatever it holds.)
+enum FlashState : std::int16_t {
+    flashOnGround = 0,   // running on the ground
+    flashOnWater = 1,    // running on water, held at its surface
+    flashOnWall = 2,     // running up a wall
+    flashAirborne = 3,   // in the air
+    flashStandingBy = 4, // Flash mode on, but leaving the ped to the game
+};
+
 inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
 inline constexpr std::size_t noticeLineCount = 17;
 
@@ -78,7 +88,7 @@ struct ScriptState {
     float velocityY = 0.0f;
     float velocityZ = 0.0f;
     float calculatedVelocity = 0.0f;
-    std::int16_t flashState = 0;
+    std::int16_t flashState = flashOnGround; // a FlashState
     float waterHeight = 0.0f;
     float groundHeight = 0.0f;
     float wallPitch = 0.0f;

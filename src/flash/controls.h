@@ -1,6 +1,5 @@
 #pragma once
-// The game controls Flash mode reads, and the 20-ms steps of a frame.
-#include "core/state.h"
+// The game controls Flash mode reads.
 #include "host/natives.h"
 
 #include <cstdint>
@@ -22,11 +21,6 @@ inline constexpr std::int32_t controlAtRest = 127;
 
 inline std::int32_t controlValue(GameControl control) {
     return host::call<std::int32_t>(natives::GET_CONTROL_VALUE, control.group, control.control);
-}
-
-// Whole 20-ms steps in this frame's time: 0 below 20 ms. Speed changes and turning scale with it.
-inline float frameSteps() {
-    return static_cast<float>(state.frameTime / 20);
 }
 
 } // namespace kv

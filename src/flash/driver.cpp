@@ -66,7 +66,7 @@ bool hasFooting() {
     if (settings.walkOnWater && state.playerHeight - state.waterHeight < footingHeight) {
         return true;
     }
-    return state.flashState == 2;
+    return state.flashState == flashOnWall;
 }
 
 bool groundRunningApplies() {
@@ -106,7 +106,7 @@ void flyThroughAir() {
     const float fall =
         state.slowmoEnabled ? state.velocityZ / state.multiplicator : state.velocityZ;
     call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY, fall);
-    state.flashState = 3;
+    state.flashState = flashAirborne;
     applyMotionBlur();
     steerFlash(airSteering);
     applyFlashMotion();
@@ -127,7 +127,7 @@ void standBy() {
         state.animationRuns = false;
     }
     state.calculatedVelocity = call<float>(n::GET_ENTITY_SPEED, state.playerPed);
-    state.flashState = 4;
+    state.flashState = flashStandingBy;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "flash/motion.h"
 
 #include "core/state.h"
+#include "flash/angles.h"
 #include "host/natives.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ void applyFlashMotion() {
     // Heading 0 runs toward +y, 90 toward -x, 180 toward -y, 270 toward +x. The y part carries
     // the speed's sign; the x part takes its sign from the heading alone.
     const float v = state.calculatedVelocity;
-    state.velocityY = std::cos(state.calculatedHeading * 3.1415927f * 0.0055555557f) * v;
+    state.velocityY = std::cos(degreesToRadians(state.calculatedHeading)) * v;
     state.velocityX = std::sqrt(v * v - state.velocityY * state.velocityY);
     if (state.calculatedHeading < 180.0f) {
         state.velocityX = -state.velocityX;

@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "flash/controls.h"
+#include "flash/frame_steps.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 

@@ -4,7 +4,7 @@
 namespace kv {
 
 // Last step of ground running and of flight: turns the run up a wall that at least half of ten
-// probes ahead find (flashState 2), pitching the ped toward the wall's face.
+// probes ahead find (flashState flashOnWall), pitching the ped toward the wall's face.
 void runOnWall();
 
 } // namespace kv
