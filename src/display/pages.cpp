@@ -6,6 +6,7 @@
 #include "display/menu.h"
 #include "display/toggles.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -118,6 +119,24 @@ constexpr std::array pageRows{
               flag("Turn With Camera: ", &Settings::cameraSteering, "Camera Stearing")),
     link(MenuPage::flashSettings, "Main Menu", showMainPage),
 };
+
+// Each row holds what its kind needs, and nothing that would make it another kind.
+constexpr bool wellFormed(const PageRow& row) {
+    switch (row.kind) {
+    case RowKind::link:
+        return row.label != nullptr && row.action != nullptr;
+    case RowKind::value:
+        return row.label != nullptr && row.action == nullptr && row.number != nullptr &&
+               row.minimum <= row.maximum && row.optionKey != nullptr;
+    case RowKind::onOff:
+        return row.label != nullptr && row.action == toggleOption &&
+               (row.option == nullptr) != (row.flag == nullptr) && row.optionKey != nullptr;
+    case RowKind::key:
+        return row.action == startKeyCapture && row.binding != KeyBindingId::none;
+    }
+    return false;
+}
+static_assert(std::all_of(pageRows.begin(), pageRows.end(), wellFormed));
 
 const char* yesNo(bool yes) {
     return yes ? "Yes" : "No";
