@@ -89,6 +89,9 @@ struct ScriptState {
     float velocityZ = 0.0f;
     float calculatedVelocity = 0.0f;
     std::int16_t flashState = flashOnGround; // a FlashState
+    // Milliseconds of frame time short of a whole 20-ms step, kept for the next Flash tick; 0 when
+    // Flash mode is switched on.
+    std::int32_t flashStepCarry = 0;
     float waterHeight = 0.0f;
     float groundHeight = 0.0f;
     float wallPitch = 0.0f;

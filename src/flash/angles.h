@@ -1,5 +1,5 @@
 #pragma once
-// Headings are kept in degrees; the trigonometry takes radians.
+// Headings are kept in degrees, from 0 to 360; the trigonometry takes radians.
 
 namespace kv {
 
@@ -7,5 +7,9 @@ namespace kv {
 inline float degreesToRadians(float degrees) {
     return degrees * 3.1415927f * 0.0055555557f;
 }
+
+// An angle in degrees brought into 0 to 360, however far outside it lies; an angle inside is kept
+// as it is (360 stays 360).
+float wrapDegrees(float angle);
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "flash/controls.h"
 #include "flash/effects.h"
+#include "flash/frame_steps.h"
 #include "flash/ground.h"
 #include "flash/motion.h"
 #include "flash/speed.h"
@@ -100,7 +101,7 @@ void runOnGround() {
 
 void flyThroughAir() {
     state.velocityZ = static_cast<float>(static_cast<double>(state.velocityZ) -
-                                         static_cast<double>(state.frameTime) * gravityPerMs);
+                                         static_cast<double>(flashFrameTime()) * gravityPerMs);
     // The fall grows with real frame time; in slow motion the ped gets it scaled down by the
     // multiplicator, while velocityZ itself keeps growing undivided.
     const float fall =
@@ -144,6 +145,7 @@ void flashTick() {
     } else {
         standBy();
     }
+    carryStepRemainder();
 }
 
 } // namespace kv

@@ -9,18 +9,8 @@
 namespace kv {
 
 void applyFlashMotion() {
-    if (state.calculatedHeading < 0.0f) {
-        state.calculatedHeading += 360.0f;
-    }
-    if (state.calculatedHeading > 360.0f) {
-        state.calculatedHeading -= 360.0f;
-    }
-    if (state.facingHeading > 360.0f) {
-        state.facingHeading -= 360.0f;
-    }
-    if (state.facingHeading < 0.0f) {
-        state.facingHeading += 360.0f;
-    }
+    state.calculatedHeading = wrapDegrees(state.calculatedHeading);
+    state.facingHeading = wrapDegrees(state.facingHeading);
     host::call(natives::SET_ENTITY_HEADING, state.playerPed, state.facingHeading);
 
     // Heading 0 runs toward +y, 90 toward -x, 180 toward -y, 270 toward +x. The y part carries

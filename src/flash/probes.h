@@ -11,7 +11,8 @@ namespace kv {
 // requested end point red and the reported one yellow and counts the probe and its hit.
 void castProbe(float startX, float startY, float startZ, float endX, float endY, float endZ,
                std::int32_t& hit, Vector3& endPoint);
-// Draws a two-pixel square at a screen position, red to yellow by the green component.
+// Draws a two-pixel square at a screen position, red to yellow by the green component; nothing on
+// a screen that reports a width or height of 0.
 void drawProbeMarker(float x, float y, std::int32_t green);
 
 } // namespace kv

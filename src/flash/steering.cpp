@@ -1,6 +1,7 @@
 #include "flash/steering.h"
 
 #include "core/state.h"
+#include "flash/angles.h"
 #include "flash/controls.h"
 #include "flash/frame_steps.h"
 #include "host/natives.h"
@@ -74,7 +75,7 @@ void steerFlash(float factor) {
             state.facingHeading +=
                 steps * factor * static_cast<float>(v - controlAtRest) * turnPerUnit;
             if (state.facingHeading > 360.0f) {
-                state.facingHeading -= 360.0f;
+                state.facingHeading = wrapDegrees(state.facingHeading);
             }
         } else if (controlValue(rightControl) > controlAtRest) {
             const std::int32_t v = controlValue(rightControl);

@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "flash/angles.h"
+#include "flash/frame_steps.h"
 #include "flash/probes.h"
 #include "host/natives.h"
 #include "settings/settings.h"
@@ -65,9 +66,9 @@ void runOnWall() {
     // the run otherwise.
     if (state.flashState == flashOnWall && state.wallPitch < uprightPitch) {
         if (state.slowmoEnabled) {
-            state.wallPitch += static_cast<float>(state.frameTime / 2);
+            state.wallPitch += static_cast<float>(flashFrameTime() / 2);
         } else {
-            state.wallPitch += static_cast<float>(state.frameTime) * state.multiplicator * 0.5f;
+            state.wallPitch += static_cast<float>(flashFrameTime()) * state.multiplicator * 0.5f;
         }
     }
     if (call<float>(n::GET_ENTITY_PITCH, state.playerPed) > uprightPitch) {

@@ -48,13 +48,13 @@ void showFlashRun(standin::Host& host) {
     world.position = {0.0f, 0.0f, 1.0f};
     world.heading = 0.0f;
     world.scene.boxes.push_back({30.0f, -100.0f, 0.0f, 30.4f, 100.0f, 12.0f});
-    // 30 frames per second: frames of 33 ms make one 20-ms step of speed and turning each; at 60
-    // frames per second (16 ms) the run would never gain speed.
+    // 60 frames per second, as most players run: frames of 16 ms make a 20-ms step of speed and
+    // turning in four frames of five.
     const int savedFrameMs = host.frameMs;
-    host.frameMs = 33;
+    host.frameMs = 16;
     settings.wallRunning = 1; // the menu's "Wall Running" option
 
-    host.runFrames(4); // the shared hotkey cooldown runs out
+    host.runFrames(8); // the shared hotkey cooldown runs out
     pressFlashSwitch(host);
     std::printf("Z pressed: Flash mode %s, indicator reads \"%s\"\n",
                 state.flashModeEnabled ? "on" : "off", state.indicatorStatus.c_str());
@@ -64,15 +64,18 @@ void showFlashRun(standin::Host& host) {
     printRunHeader();
     world.holdControl(1, 21); // sprint
     world.holdControl(2, 32); // forward
-    runAndPrint(host, 120);
+    runAndPrint(host, 150);
 
     std::printf("turning right (to the east) with the right control fully deflected\n");
     world.holdControl(2, 9);
-    runAndPrint(host, 18);
+    // 5 degrees a step: from north (0) down through 360 to east (270) in 18 steps.
+    for (int i = 0; i < 40 && !(world.heading > 180.0f && world.heading <= 270.0f); ++i) {
+        runAndPrint(host, 1);
+    }
     world.releaseControl(2, 9);
 
     std::printf("running east into the wall, up it and over\n");
-    runAndPrint(host, 260);
+    runAndPrint(host, 480);
 
     std::printf("sprint and forward released\n");
     world.releaseControl(1, 21);
