@@ -56,10 +56,11 @@ TEST_F(FlashProbeTest, WithTheDebugHudProbesAreMarkedAndCounted) {
                                           "DRAW_RECT"};
     EXPECT_EQ(names(calls), probeCalls(1) + marker + marker);
     const auto rects = only(calls, "DRAW_RECT");
-    EXPECT_EQ(rects[0].text(), "DRAW_RECT(0.500000, 0.750000, 0.001042, 0.001852, 255, 0, 0, 255)")
+    EXPECT_EQ(rects[0].text(),
+              "DRAW_RECT(0.500000, 0.750000, 0.001042, 0.001852, 255, 0, 0, 255, 0)")
         << "requested end point, red";
     EXPECT_EQ(rects[1].text(),
-              "DRAW_RECT(0.500000, 0.550000, 0.001042, 0.001852, 255, 255, 0, 255)")
+              "DRAW_RECT(0.500000, 0.550000, 0.001042, 0.001852, 255, 255, 0, 255, 0)")
         << "reported end point, yellow";
     EXPECT_EQ(state.raysCast, 1u);
     EXPECT_EQ(state.hitsRegistered, 1u);
@@ -82,7 +83,7 @@ TEST_F(FlashProbeTest, AMarkerIsTwoPixelsSquare) {
     EXPECT_FLOAT_EQ(calls[1].floatArg(2), 2.0f / 1280.0f);
     EXPECT_FLOAT_EQ(calls[1].floatArg(3), 2.0f / 720.0f);
     EXPECT_EQ(calls[1].text().substr(0, 30), "DRAW_RECT(0.250000, 0.750000, ");
-    EXPECT_THAT(calls[1].text(), ::testing::EndsWith(", 255, 128, 0, 255)"));
+    EXPECT_THAT(calls[1].text(), ::testing::EndsWith(", 255, 128, 0, 255, 0)"));
 }
 
 TEST_F(FlashProbeTest, AScreenWithoutPixelsGetsNoMarker) {

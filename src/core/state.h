@@ -21,6 +21,11 @@ struct KeyState {
     std::atomic<std::uint32_t> isWithAlt{0};
     std::atomic<std::uint32_t> wasDownBefore{0};
     std::atomic<std::uint32_t> isUpNow{0}; // nonzero: the event was a release
+    // Set by the first event: a key that never had one is never held, whatever the tick count.
+    std::atomic<bool> hadEvent{false};
+    // Set when a key capture takes the key: the press under way is used up, and the key counts as
+    // held again only from its next fresh press (an event that is no release and no repeat).
+    std::atomic<bool> spent{false};
 };
 
 // The mode of the last Flash tick, held in ScriptState::flashState; the debug overlay shows these

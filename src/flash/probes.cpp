@@ -51,7 +51,7 @@ void drawProbeMarker(float x, float y, std::int32_t green) {
         return;
     }
     call(n::DRAW_RECT, x, y, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height),
-         255, green, 0, 255);
+         255, green, 0, 255, false); // the game reads a ninth argument: pushed as 0
 }
 
 } // namespace kv

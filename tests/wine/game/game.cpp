@@ -165,6 +165,18 @@ std::vector<std::string> Game::unknownCalls() const {
     return unknown;
 }
 
+std::vector<std::string> Game::miscountedCalls() const {
+    std::vector<std::string> miscounted;
+    for (int frame = 0; frame < frameCount(); ++frame) {
+        for (const std::string& call : calls(frame)) {
+            if (call.find(" arguments expected]") != std::string::npos) {
+                miscounted.push_back(call);
+            }
+        }
+    }
+    return miscounted;
+}
+
 std::vector<float> Game::timeScales(int frame) const {
     std::vector<float> values;
     if (!host_) {

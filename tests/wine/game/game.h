@@ -71,6 +71,8 @@ class Game {
     std::vector<std::string> calls(int frame) const;
     // Calls of every frame so far to natives the stand-in does not know ("?0x..."): a wrong hash.
     std::vector<std::string> unknownCalls() const;
+    // Calls of every frame so far that pushed more or fewer arguments than the game reads.
+    std::vector<std::string> miscountedCalls() const;
     std::vector<float> timeScales(int frame) const;
 
   private:
