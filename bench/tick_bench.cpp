@@ -6,10 +6,10 @@
 #include "allocation_count.h"
 #include "quiet_host.h"
 
-#include "core/script.h"
+#include "app/script.h"
 #include "core/state.h"
-#include "core/timescale.h"
 #include "display/pages.h"
+#include "flash/flash_switch.h"
 #include "settings/settings.h"
 #include "standin/host.h"
 

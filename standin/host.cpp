@@ -1,7 +1,7 @@
 #include "standin/host.h"
 
-#include "core/entry.h"
-#include "core/script.h"
+#include "app/entry.h"
+#include "app/script.h"
 #include "core/state.h"
 #include "settings/settings.h"
 
