@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdio>
-#include <string>
 
 namespace kv {
 
@@ -21,77 +20,65 @@ namespace n = natives;
 // When this file was compiled: "14:29:53 Nov  6 2015".
 constexpr const char* buildTimestamp = __TIME__ " " __DATE__;
 
-constexpr std::size_t rowCount = 26;
+// One row's value as text in a fixed buffer, so that building the overlay on every tick allocates
+// nothing. Fixed notation never needs more than 39 integer digits for a float, plus sign, point
+// and six decimals.
+struct Value {
+    char text[64] = {};
 
-// One row: its label and its value as text in a fixed buffer, so that building the overlay on
-// every tick allocates nothing. Fixed notation never needs more than 39 integer digits for a
-// float, plus sign, point and six decimals.
-struct Row {
-    const char* label = "";
-    char value[64] = {};
-};
-
-// Fills the rows in order.
-class RowWriter {
-  public:
-    explicit RowWriter(std::array<Row, rowCount>& rows) : rows_(rows) {}
-    void integer(const char* label, std::int32_t value) { put(label, "%d", value); }
-    void unsignedInteger(const char* label, std::uint32_t value) {
-        put(label, "%lu", static_cast<unsigned long>(value));
-    }
-    void flag(const char* label, bool value) { put(label, "%s", value ? "1" : "0"); }
-    void real(const char* label, float value) { put(label, "%f", static_cast<double>(value)); }
-    void text(const char* label, const char* value) { put(label, "%s", value); }
+    void integer(std::int32_t value) { put("%d", value); }
+    void unsignedInteger(std::uint32_t value) { put("%lu", static_cast<unsigned long>(value)); }
+    void flag(bool value) { put("%s", value ? "1" : "0"); }
+    void real(float value) { put("%f", static_cast<double>(value)); }
+    void string(const char* value) { put("%s", value); }
 
   private:
-    // A row beyond the 26 is dropped (and the overlay tests see it missing); a row left out
-    // stays empty.
-    template <class T> void put(const char* label, const char* format, T value) {
-        if (next_ >= rows_.size()) {
-            return;
-        }
-        Row& row = rows_[next_++];
-        row.label = label;
-        std::snprintf(row.value, sizeof row.value, format, value);
+    template <class T> void put(const char* format, T value) {
+        std::snprintf(text, sizeof text, format, value);
     }
-    std::array<Row, rowCount>& rows_;
-    std::size_t next_ = 0;
 };
 
 Ped playerPed() {
     return call<Ped>(n::PLAYER_PED_ID);
 }
 
-void buildRows(std::array<Row, rowCount>& rows) {
-    // Built in row order: the player character is looked up afresh for its speed and heading.
-    RowWriter row(rows);
-    row.text("Timestamp", buildTimestamp);
-    row.text("Version", versionText);
-    row.integer("Frametime", state.frameTime);
-    row.flag("Slowmo Enabled", state.slowmoEnabled);
-    row.integer("Timescale", settings.timescale);
-    row.flag("Hide Indicator", state.hideIndicator);
-    row.flag("Menu Open", state.menuOpen);
-    row.integer("Menu Selection", state.menuSelection);
-    row.integer("Menu Cooldown", state.menuCooldown);
-    row.unsignedInteger("Number of Controllers", state.controllerCount);
-    row.flag("Flash Mode Enabled", state.flashModeEnabled);
-    row.integer("Flash State", state.flashState);
-    row.real("Multiplicator", state.multiplicator);
-    row.integer("Allow Particle FX", settings.particleFx);
-    row.flag("Walk On Water", settings.walkOnWater != 0);
-    row.flag("Wall Running", settings.wallRunning != 0);
-    row.flag("Camera Steering in 3rd Pers.", settings.cameraSteering != 0);
-    row.flag("Animation Runs", state.animationRuns);
-    row.real("Velocity", call<float>(n::GET_ENTITY_SPEED, playerPed()));
-    row.real("Velocity (Calculated)", state.calculatedVelocity);
-    row.real("Heading", call<float>(n::GET_ENTITY_HEADING, playerPed()));
-    row.real("Heading (Calculated)", state.calculatedHeading);
-    row.real("Camera Rotation", state.cameraRotation);
-    row.real("Water Height", state.waterHeight);
-    row.real("Ground Height", state.groundHeight);
-    row.real("Player Height", state.playerHeight);
-}
+// One row of the overlay: its label and how its value is read.
+struct RowSpec {
+    const char* label;
+    void (*read)(Value& value);
+};
+
+// The rows in order, top to bottom. The player character is looked up afresh for its speed and
+// heading.
+constexpr auto rowSpecs = std::to_array<RowSpec>({
+    {"Timestamp", [](Value& v) { v.string(buildTimestamp); }},
+    {"Version", [](Value& v) { v.string(versionText); }},
+    {"Frametime", [](Value& v) { v.integer(state.frameTime); }},
+    {"Slowmo Enabled", [](Value& v) { v.flag(state.slowmoEnabled); }},
+    {"Timescale", [](Value& v) { v.integer(settings.timescale); }},
+    {"Hide Indicator", [](Value& v) { v.flag(state.hideIndicator); }},
+    {"Menu Open", [](Value& v) { v.flag(state.menuOpen); }},
+    {"Menu Selection", [](Value& v) { v.integer(state.menuSelection); }},
+    {"Menu Cooldown", [](Value& v) { v.integer(state.menuCooldown); }},
+    {"Number of Controllers", [](Value& v) { v.unsignedInteger(state.controllerCount); }},
+    {"Flash Mode Enabled", [](Value& v) { v.flag(state.flashModeEnabled); }},
+    {"Flash State", [](Value& v) { v.integer(state.flashState); }},
+    {"Multiplicator", [](Value& v) { v.real(state.multiplicator); }},
+    {"Allow Particle FX", [](Value& v) { v.integer(settings.particleFx); }},
+    {"Walk On Water", [](Value& v) { v.flag(settings.walkOnWater != 0); }},
+    {"Wall Running", [](Value& v) { v.flag(settings.wallRunning != 0); }},
+    {"Camera Steering in 3rd Pers.", [](Value& v) { v.flag(settings.cameraSteering != 0); }},
+    {"Animation Runs", [](Value& v) { v.flag(state.animationRuns); }},
+    {"Velocity", [](Value& v) { v.real(call<float>(n::GET_ENTITY_SPEED, playerPed())); }},
+    {"Velocity (Calculated)", [](Value& v) { v.real(state.calculatedVelocity); }},
+    {"Heading", [](Value& v) { v.real(call<float>(n::GET_ENTITY_HEADING, playerPed())); }},
+    {"Heading (Calculated)", [](Value& v) { v.real(state.calculatedHeading); }},
+    {"Camera Rotation", [](Value& v) { v.real(state.cameraRotation); }},
+    {"Water Height", [](Value& v) { v.real(state.waterHeight); }},
+    {"Ground Height", [](Value& v) { v.real(state.groundHeight); }},
+    {"Player Height", [](Value& v) { v.real(state.playerHeight); }},
+});
+static_assert(rowSpecs.size() == 26, "the overlay shows 26 rows");
 
 // Each strip is one pixel short of a row, so a line of the game shows between rows. A screen
 // that reports no height gets full rows rather than a division by zero.
@@ -115,12 +102,15 @@ void drawRow(const char* label, const char* value, float y, float stripY, float 
 } // namespace
 
 void drawDebugOverlay() {
-    std::array<Row, rowCount> rows;
-    buildRows(rows);
+    // Every value is read before anything is drawn.
+    std::array<Value, rowSpecs.size()> values;
+    for (std::size_t i = 0; i < rowSpecs.size(); ++i) {
+        rowSpecs[i].read(values[i]);
+    }
     const float height = stripHeight();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < rowSpecs.size(); ++i) {
         const float y = static_cast<float>(i) * 0.02f;
-        drawRow(rows[i].label, rows[i].value, y, y + 0.01f, height);
+        drawRow(rowSpecs[i].label, values[i].text, y, y + 0.01f, height);
     }
 }
 
