@@ -32,6 +32,23 @@ void drawBackdrop(Image& image) {
     }
 }
 
+bool isMarker(const standin::DrawnRect& rect, const Image& image) {
+    const float w = rect.width * static_cast<float>(image.width());
+    const float h = rect.height * static_cast<float>(image.height());
+    return w > 0.0f && h > 0.0f && w <= markerLargest && h <= markerLargest;
+}
+
+// A thin ring around a marker, so that a two-pixel square can be found in the picture.
+void drawMarkerRing(Image& image, const standin::DrawnRect& rect) {
+    const float cx = rect.x * static_cast<float>(image.width());
+    const float cy = rect.y * static_cast<float>(image.height());
+    for (int step = 0; step < 48; ++step) {
+        const float angle = static_cast<float>(step) * 6.2831853f / 48.0f;
+        image.disc(cx + 7.0f * std::cos(angle), cy + 7.0f * std::sin(angle), 0.6f,
+                   rgbOf(rect.red, rect.green, rect.blue), alphaOf(rect.alpha));
+    }
+}
+
 void drawRect(Image& image, const standin::DrawnRect& rect) {
     const float w = static_cast<float>(image.width());
     const float h = static_cast<float>(image.height());
@@ -39,19 +56,8 @@ void drawRect(Image& image, const standin::DrawnRect& rect) {
     const int x1 = static_cast<int>(std::lround((rect.x + rect.width / 2.0f) * w));
     const int y0 = static_cast<int>(std::lround((rect.y - rect.height / 2.0f) * h));
     const int y1 = static_cast<int>(std::lround((rect.y + rect.height / 2.0f) * h));
-    const Rgb colour = rgbOf(rect.red, rect.green, rect.blue);
-    image.fillRect(x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1), colour, alphaOf(rect.alpha));
-    const bool marker = rect.width * w <= markerLargest && rect.height * h <= markerLargest &&
-                        rect.width > 0.0f && rect.height > 0.0f;
-    if (marker) {
-        const float cx = rect.x * w;
-        const float cy = rect.y * h;
-        for (int step = 0; step < 48; ++step) {
-            const float angle = static_cast<float>(step) * 6.2831853f / 48.0f;
-            image.disc(cx + 7.0f * std::cos(angle), cy + 7.0f * std::sin(angle), 0.6f, colour,
-                       alphaOf(rect.alpha));
-        }
-    }
+    image.fillRect(x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1),
+                   rgbOf(rect.red, rect.green, rect.blue), alphaOf(rect.alpha));
 }
 
 // Paints a mask at x, y, spread by `grow` pixels in every direction (0: as it is).
@@ -116,6 +122,12 @@ Image composeScreen(const standin::FrameRecord& frame, int width, int height) {
     drawBackdrop(image);
     // The game shows a script's texts above its rectangles whatever the order of the calls (the
     // menu draws each row's label before the row's backing).
+    // The markers' rings go first, so that no ring covers another marker's square.
+    for (const standin::DrawnRect& rect : frame.rects) {
+        if (isMarker(rect, image)) {
+            drawMarkerRing(image, rect);
+        }
+    }
     for (const standin::DrawnRect& rect : frame.rects) {
         drawRect(image, rect);
     }

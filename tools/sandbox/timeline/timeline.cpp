@@ -30,18 +30,22 @@ constexpr int runLineEvery = 30;
 } // namespace
 
 std::string menuPageName() {
+    // Told apart by rows only one page has: the main page links to "Mod Settings", the Flash
+    // page switches "Wall Running", the mod settings page has only values, the key page none.
+    bool values = false;
     for (const MenuItem& item : state.menuItems) {
         if (item.label == "Mod Settings") {
             return "Main Menu";
         }
-        if (item.label.starts_with("Flash Sprint-Only")) {
+        if (item.label.starts_with("Wall Running")) {
             return "Flash Settings";
         }
-        if (item.adjustable) {
-            return "Mod Settings";
-        }
+        values = values || item.adjustable;
     }
-    return state.menuItems.empty() ? "(empty)" : "Key Settings";
+    if (state.menuItems.empty()) {
+        return "(empty)";
+    }
+    return values ? "Mod Settings" : "Key Settings";
 }
 
 const char* flashStateName(int flashState) {
