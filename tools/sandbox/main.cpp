@@ -1,10 +1,11 @@
 // The sandbox: runs the plug-in inside the stand-in host from a scenario file, prints a timeline
 // of what a player would notice, and writes pictures of the game's screen and of the Flash run.
 //
-//   kronavell_sandbox [SCENARIO] [--screenshots DIR] [--live] [--check]
+//   kronavell_sandbox [SCENARIO] [--screenshots DIR] [--live [--frames N]] [--check]
 //
 // Without a scenario it runs the demo. --live opens a window after the scenario has run, to go on
-// by hand with the keyboard and a game controller. --check only reads the scenario.
+// by hand with the keyboard and a game controller, until the window is closed or for N frames;
+// the window's last picture is kept beside the screenshots. --check only reads the scenario.
 //
 // Run it from a game folder (the current folder holds Kronavell/sounds); the settings file goes
 // to $XDG_DOCUMENTS_DIR (else $HOME/Documents).
@@ -15,8 +16,10 @@
 #include "timeline/timeline.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -28,11 +31,13 @@ struct Options {
     std::string scenario;
     std::string pictures = KRONAVELL_SANDBOX_PICTURES;
     bool live = false;
+    int liveFrames = 0;
     bool check = false;
 };
 
 void usage() {
-    std::cerr << "usage: kronavell_sandbox [SCENARIO] [--screenshots DIR] [--live] [--check]\n"
+    std::cerr << "usage: kronavell_sandbox [SCENARIO] [--screenshots DIR] [--live [--frames N]] "
+                 "[--check]\n"
               << "  SCENARIO  a scenario file (default: the demo, or the playground with --live)\n"
               << "  examples: " << KRONAVELL_SANDBOX_SCENARIOS << "/\n";
 }
@@ -44,6 +49,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.pictures = argv[++i];
         } else if (argument == "--live") {
             options.live = true;
+        } else if (argument == "--frames" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            options.liveFrames = std::atoi(argv[++i]);
         } else if (argument == "--check") {
             options.check = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -94,13 +101,20 @@ int run(const Options& options) {
         window->plugControllers(host);
     }
     runner.run(scenario.actions);
+    std::vector<std::string> written = runner.written();
     if (window) {
-        kv::sandbox::playLive(*window, host, runner, kv::sandbox::LiveOptions{});
+        kv::sandbox::LiveOptions live;
+        live.frames = options.liveFrames;
+        kv::sandbox::playLive(*window, host, runner, live);
+        std::filesystem::create_directories(options.pictures);
+        const std::string last = options.pictures + "/live-window.png";
+        if (kv::sandbox::writePng(window->readBack(), last)) {
+            written.push_back(last);
+        }
     }
-    if (!runner.written().empty()) {
-        std::cout << "\nPictures (" << runner.written().size() << "), in " << options.pictures
-                  << ":\n";
-        for (const std::string& path : runner.written()) {
+    if (!written.empty()) {
+        std::cout << "\nPictures (" << written.size() << "), in " << options.pictures << ":\n";
+        for (const std::string& path : written) {
             std::cout << "  " << path << "\n";
         }
     }

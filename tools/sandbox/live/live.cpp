@@ -243,14 +243,15 @@ void playLive(LiveWindow& window, standin::Host& host, Runner& runner, const Liv
         const std::uint32_t now = SDL_GetTicks();
         host.frameMs = options.frameMs > 0
                            ? options.frameMs
-                           : static_cast<int>(std::clamp<std::uint32_t>(now - last, 1, 250));
+                           : static_cast<int>(std::clamp<std::uint32_t>(now - last, 1, 100));
         last = now;
         runner.runFrames(1);
         window.rumble(host);
-        // The plot is drawn again twice a second while the run grows.
-        const std::size_t samples = runner.track().samples().size();
-        if (plotted == static_cast<std::size_t>(-1) || (samples != plotted && frame % 30 == 0)) {
-            plot = drawPlot(runner.track().samples(), host.world.scene);
+        // The plot is drawn again once a second while the run grows; a slow frame counts as 100 ms
+        // at most, so that drawing it does not throw the runner.
+        const std::size_t samples = runner.latestRun().size();
+        if (plotted == static_cast<std::size_t>(-1) || (samples != plotted && frame % 60 == 0)) {
+            plot = drawPlot(runner.latestRun(), host.world.scene);
             plotted = samples;
         }
         window.show(composeScreen(host.frame(), LiveWindow::screenWidth, LiveWindow::screenHeight),

@@ -236,6 +236,7 @@ void Runner::act(const Action& action) {
             timeline_.note("plot", file + " (" + std::to_string(track_.samples().size()) +
                                        " frames of Flash mode)");
         }
+        plotted_ = track_.samples();
         track_.clear();
         break;
     }

@@ -33,6 +33,10 @@ class Runner {
     void runFrames(int count);
 
     const FlashTrack& track() const { return track_; }
+    // The Flash run to show now: the one under way, else the last one plotted.
+    const std::vector<RunSample>& latestRun() const {
+        return track_.samples().empty() ? plotted_ : track_.samples();
+    }
     // Files written so far, in order.
     const std::vector<std::string>& written() const { return written_; }
     // Prints a progress line on standard error during long waits.
@@ -46,6 +50,7 @@ class Runner {
     Timeline& timeline_;
     Pictures pictures_;
     FlashTrack track_;
+    std::vector<RunSample> plotted_;
     std::vector<std::string> written_;
     bool started_ = false;
 };
