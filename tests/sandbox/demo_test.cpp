@@ -1,5 +1,5 @@
-// The demo scenario, run once: its timeline holds the events a player would notice, in order, and
-// its pictures show what the drawing code asked for at known places.
+// The demo scenario: its timeline holds the events a player would notice, in order, and its
+// pictures show what the drawing code asked for at known places.
 #include "render/plot.h"
 #include "render/screen.h"
 #include "sandbox_fixture.h"
@@ -12,21 +12,9 @@
 namespace kv::sandbox::test {
 namespace {
 
-class DemoTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        run =
-            new ScenarioRun(readFile(std::string(KRONAVELL_SANDBOX_SCENARIOS) + "/demo.scenario"));
-    }
-    static void TearDownTestSuite() {
-        delete run;
-        run = nullptr;
-    }
-    static const Image& picture(const std::string& name) { return run->pictures.at(name); }
-    static ScenarioRun* run;
-};
-
-ScenarioRun* DemoTest::run = nullptr;
+std::string demoScenario() {
+    return readFile(std::string(KRONAVELL_SANDBOX_SCENARIOS) + "/demo.scenario");
+}
 
 // The colour of `over` painted with alpha over `under`, give or take rounding.
 void expectBlend(Rgb seen, Rgb under, Rgb over, int alpha, const std::string& where) {
@@ -63,7 +51,8 @@ bool light(Rgb c) {
     return c.r > 180 && c.g > 180 && c.b > 180;
 }
 
-TEST_F(DemoTest, TimelineHoldsTheKeyEventsInOrder) {
+TEST(DemoTimeline, HoldsTheKeyEventsInOrder) {
+    const ScenarioRun run(demoScenario(), false);
     const std::pair<const char*, const char*> expected[] = {
         {"notice", "\"Welcome to the Kronavell!\" shown"},
         {"settings", "written whole"},
@@ -97,37 +86,39 @@ TEST_F(DemoTest, TimelineHoldsTheKeyEventsInOrder) {
         {"flash", "wall"},
         {"flash", "airborne"},
         {"flash", "off"},
-        {"plot", "13-flash-run.png"},
+        {"plot", "13-flash-run"},
     };
     std::size_t at = 0;
     for (const auto& [kind, text] : expected) {
-        const std::size_t found = run->find(kind, text, at);
-        ASSERT_LT(found, run->events().size())
+        const std::size_t found = run.find(kind, text, at);
+        ASSERT_LT(found, run.events().size())
             << "no \"" << kind << ": " << text << "\" after event " << at << "\n"
-            << run->printed.str();
+            << run.printed.str();
         at = found + 1;
     }
     // Slow motion came on during the Flash run (with the rebound key), and went off again.
-    const std::size_t flashOn = run->find("flash", "on");
-    const std::size_t slowFlash = run->find("indicator", "\"Enabled (Flash)\"", flashOn);
-    EXPECT_LT(slowFlash, run->events().size());
-    EXPECT_LT(run->find("time scale", "1.00", slowFlash), run->find("flash", "off"));
+    const std::size_t flashOn = run.find("flash", "on");
+    const std::size_t slowFlash = run.find("indicator", "\"Enabled (Flash)\"", flashOn);
+    EXPECT_LT(slowFlash, run.events().size());
+    EXPECT_LT(run.find("time scale", "1.00", slowFlash), run.find("flash", "off"));
 }
 
-TEST_F(DemoTest, FlashRunClimbsTheWallAndLandsBeyondIt) {
-    const std::size_t wall = run->find("flash", "wall");
-    const std::size_t off = run->find("flash", "off");
+TEST(DemoTimeline, FlashRunClimbsTheWallAndLandsBeyondIt) {
+    const ScenarioRun run(demoScenario(), false);
+    const std::size_t wall = run.find("flash", "wall");
+    const std::size_t off = run.find("flash", "off");
     ASSERT_LT(wall, off);
     // The timeline's positions are the runner's: at the wall's face (x 30) on the way up, past it
     // at the end.
-    EXPECT_NE(run->events()[wall].text.find("at (29."), std::string::npos)
-        << run->events()[wall].text;
-    EXPECT_EQ(run->find("flash", "at (-", 0), run->events().size());
-    EXPECT_GT(run->host->world.position.x, 30.4f);
+    EXPECT_NE(run.events()[wall].text.find("at (29."), std::string::npos)
+        << run.events()[wall].text;
+    EXPECT_EQ(run.find("flash", "at (-", 0), run.events().size());
+    EXPECT_GT(run.host->world.position.x, 30.4f);
 }
 
-TEST_F(DemoTest, IndicatorBackingSitsAtTheTopCentre) {
-    const Image& screen = picture("02-indicator-white");
+void checkIndicatorBackingSitsAtTheTopCentre(const ScenarioRun& run) {
+    SCOPED_TRACE("IndicatorBackingSitsAtTheTopCentre");
+    const Image& screen = run.pictures.at("02-indicator-white");
     ASSERT_EQ(screen.width(), 1920);
     ASSERT_EQ(screen.height(), 1080);
     // DRAW_RECT(0.5, 0.025, 0.1, 0.05, 0, 255, 255, 75): 864 to 1056 across, 0 to 54 down.
@@ -140,8 +131,9 @@ TEST_F(DemoTest, IndicatorBackingSitsAtTheTopCentre) {
     }
 }
 
-TEST_F(DemoTest, IndicatorTextIsCentredAndTakesItsColour) {
-    const Image& white = picture("02-indicator-white");
+void checkIndicatorTextIsCentredAndTakesItsColour(const ScenarioRun& run) {
+    SCOPED_TRACE("IndicatorTextIsCentredAndTakesItsColour");
+    const Image& white = run.pictures.at("02-indicator-white");
     int left = 1920, right = 0;
     for (int y = 4; y < 22; ++y) {
         for (int x = 800; x < 1120; ++x) {
@@ -154,14 +146,15 @@ TEST_F(DemoTest, IndicatorTextIsCentredAndTakesItsColour) {
     ASSERT_LT(left, right);
     EXPECT_NEAR((left + right) / 2.0, 960.0, 3.0);
     EXPECT_EQ(countPixels(white, 864, 0, 1056, 54, yellow), 0);
-    EXPECT_GT(countPixels(picture("03-indicator-yellow"), 864, 0, 1056, 54, yellow), 50);
-    EXPECT_EQ(countPixels(picture("03-indicator-yellow"), 864, 0, 1056, 54, bright), 0);
-    EXPECT_GT(countPixels(picture("04-indicator-red"), 864, 0, 1056, 54, red), 50);
-    EXPECT_EQ(countPixels(picture("04-indicator-red"), 864, 0, 1056, 54, yellow), 0);
+    EXPECT_GT(countPixels(run.pictures.at("03-indicator-yellow"), 864, 0, 1056, 54, yellow), 50);
+    EXPECT_EQ(countPixels(run.pictures.at("03-indicator-yellow"), 864, 0, 1056, 54, bright), 0);
+    EXPECT_GT(countPixels(run.pictures.at("04-indicator-red"), 864, 0, 1056, 54, red), 50);
+    EXPECT_EQ(countPixels(run.pictures.at("04-indicator-red"), 864, 0, 1056, 54, yellow), 0);
 }
 
-TEST_F(DemoTest, SelectedMenuRowIsBrighterAndItsLabelRed) {
-    const Image& menu = picture("06-menu-mod-settings");
+void checkSelectedMenuRowIsBrighterAndItsLabelRed(const ScenarioRun& run) {
+    SCOPED_TRACE("SelectedMenuRowIsBrighterAndItsLabelRed");
+    const Image& menu = run.pictures.at("06-menu-mod-settings");
     // Row 0 (selected): DRAW_RECT(0.5, 0.25, 0.19, 0.04, 255, 255, 255, 200), 248 to 292 down.
     // Row 1: the same at 0.30 (302 to 346) with alpha 150.
     expectBlend(menu.at(790, 288), backdropAt(288, 1080), {255, 255, 255}, 200, "selected row");
@@ -174,8 +167,9 @@ TEST_F(DemoTest, SelectedMenuRowIsBrighterAndItsLabelRed) {
     EXPECT_GT(countPixels(menu, 768, 200, 1152, 230, bright), 30);
 }
 
-TEST_F(DemoTest, NoticeBoxHasItsBlueTitleBarOverTheBlackBox) {
-    const Image& notice = picture("01-welcome-notice");
+void checkNoticeBoxHasItsBlueTitleBarOverTheBlackBox(const ScenarioRun& run) {
+    SCOPED_TRACE("NoticeBoxHasItsBlueTitleBarOverTheBlackBox");
+    const Image& notice = run.pictures.at("01-welcome-notice");
     // Title bar: DRAW_RECT(0.5, 0.15, 0.75, 0.05, 0, 100, 255, 255): 240 to 1680, 135 to 189.
     for (const auto& [x, y] : {std::pair{242, 137}, {1677, 187}, {300, 170}}) {
         EXPECT_EQ(notice.at(x, y), (Rgb{0, 100, 255})) << x << "," << y;
@@ -187,9 +181,10 @@ TEST_F(DemoTest, NoticeBoxHasItsBlueTitleBarOverTheBlackBox) {
     EXPECT_GT(countPixels(notice, 240, 135, 1680, 189, bright), 100);
 }
 
-TEST_F(DemoTest, ProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn) {
-    const Image& screen = picture("12-flash-wall-run");
-    const standin::FrameRecord& frame = run->frames.at("12-flash-wall-run");
+void checkProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn(const ScenarioRun& run) {
+    SCOPED_TRACE("ProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn");
+    const Image& screen = run.pictures.at("12-flash-wall-run");
+    const standin::FrameRecord& frame = run.frames.at("12-flash-wall-run");
     // Each marker's top left pixel shows the last square drawn over it (probes that end at the
     // same point put a hit marker and a miss marker on one place).
     const auto cornerOf = [](const standin::DrawnRect& rect) {
@@ -237,8 +232,9 @@ TEST_F(DemoTest, ProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn) {
     EXPECT_GE(texts, 50);
 }
 
-TEST_F(DemoTest, PlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide) {
-    const Image& plot = picture("13-flash-run");
+void checkPlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide(const ScenarioRun& run) {
+    SCOPED_TRACE("PlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide");
+    const Image& plot = run.pictures.at("13-flash-run");
     ASSERT_EQ(plot.width(), plotWidth);
     const auto is = [](Rgb wanted) { return [wanted](Rgb c) { return c == wanted; }; };
     EXPECT_GT(countPixels(plot, 0, 0, 1920, 1000, is({226, 54, 196})), 100);    // wall run
@@ -248,10 +244,11 @@ TEST_F(DemoTest, PlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide) {
     EXPECT_GT(countPixels(plot, 0, 0, 1920, 1000, is(speedColour(16.8f, 16.8f))), 100);
 }
 
-TEST_F(DemoTest, EveryPictureIsAFullSizePngFile) {
-    const std::filesystem::path folder = run->folder / "pictures";
+void checkEveryPictureIsAFullSizePngFile(const ScenarioRun& run) {
+    SCOPED_TRACE("EveryPictureIsAFullSizePngFile");
+    const std::filesystem::path folder = run.folder / "pictures";
     int files = 0;
-    for (const auto& [name, image] : run->pictures) {
+    for (const auto& [name, image] : run.pictures) {
         const std::string png = readFile(folder / (name + ".png"));
         ASSERT_GT(png.size(), 24u) << name;
         EXPECT_EQ(png.substr(1, 3), "PNG") << name;
@@ -266,6 +263,18 @@ TEST_F(DemoTest, EveryPictureIsAFullSizePngFile) {
         ++files;
     }
     EXPECT_EQ(files, 13);
+}
+
+// One run with pictures, checked at known places of each.
+TEST(DemoPictures, ShowWhatTheDrawingCodeAskedFor) {
+    const ScenarioRun run(demoScenario());
+    checkIndicatorBackingSitsAtTheTopCentre(run);
+    checkIndicatorTextIsCentredAndTakesItsColour(run);
+    checkSelectedMenuRowIsBrighterAndItsLabelRed(run);
+    checkNoticeBoxHasItsBlueTitleBarOverTheBlackBox(run);
+    checkProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn(run);
+    checkPlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide(run);
+    checkEveryPictureIsAFullSizePngFile(run);
 }
 
 } // namespace

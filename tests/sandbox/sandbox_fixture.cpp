@@ -26,7 +26,8 @@ std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-ScenarioRun::ScenarioRun(const std::string& scenarioText) : folder(makeTemporaryFolder()) {
+ScenarioRun::ScenarioRun(const std::string& scenarioText, bool withPictures)
+    : folder(makeTemporaryFolder()) {
     const Scenario scenario = parseScenario(scenarioText);
     if (!scenario.ok()) {
         throw std::runtime_error(scenario.errors[0].text());
@@ -49,7 +50,7 @@ ScenarioRun::ScenarioRun(const std::string& scenarioText) : folder(makeTemporary
         this->pictures.insert_or_assign(name, drawPlot(run, scene));
         return files.plot(name, run, scene);
     };
-    runner = std::make_unique<Runner>(*host, *timeline, keeping);
+    runner = std::make_unique<Runner>(*host, *timeline, withPictures ? keeping : Pictures{});
     runner->run(scenario.actions);
 }
 

@@ -18,8 +18,9 @@ std::filesystem::path makeTemporaryFolder();
 std::string readFile(const std::filesystem::path& path);
 
 struct ScenarioRun {
-    // Runs the scenario text; throws when it does not parse.
-    explicit ScenarioRun(const std::string& scenarioText);
+    // Runs the scenario text; throws when it does not parse. Without pictures the screenshots and
+    // plots are skipped, which is much quicker.
+    explicit ScenarioRun(const std::string& scenarioText, bool withPictures = true);
     ~ScenarioRun();
 
     // The first event of this kind whose text contains the given text, from event `from` on;

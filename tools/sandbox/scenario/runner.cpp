@@ -227,6 +227,8 @@ void Runner::act(const Action& action) {
             const std::string file = pictures_.screenshot(action.text, host_.frame());
             written_.push_back(file);
             timeline_.note("screenshot", file);
+        } else {
+            timeline_.note("screenshot", action.text + " (not taken: no pictures in this run)");
         }
         break;
     case Verb::plot:
@@ -235,6 +237,8 @@ void Runner::act(const Action& action) {
             written_.push_back(file);
             timeline_.note("plot", file + " (" + std::to_string(track_.samples().size()) +
                                        " frames of Flash mode)");
+        } else {
+            timeline_.note("plot", action.text + " (not drawn: no pictures in this run)");
         }
         plotted_ = track_.samples();
         track_.clear();
