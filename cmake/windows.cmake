@@ -1,11 +1,41 @@
 # Windows: Kronavell.asi, the DLL that Script Hook V loads into the game.
+
+# The import library of ScriptHookV.dll, made from the one list of its eight decorated names. The
+# plug-in imports them statically: the Windows loader then brings ScriptHookV.dll in before the
+# library entry runs, even when Kronavell.asi is the first plug-in loaded, and refuses to load the
+# plug-in (error 127) when the host lacks one of them.
+set(KRONAVELL_SCRIPT_HOOK_DEF ${PROJECT_SOURCE_DIR}/src/platform/windows/ScriptHookV.def)
+if(MSVC)
+  set(script_hook_import ${CMAKE_CURRENT_BINARY_DIR}/ScriptHookV.lib)
+  add_custom_command(
+    OUTPUT ${script_hook_import}
+    COMMAND ${CMAKE_AR} /nologo /machine:x64 /def:${KRONAVELL_SCRIPT_HOOK_DEF}
+            /out:${script_hook_import}
+    DEPENDS ${KRONAVELL_SCRIPT_HOOK_DEF}
+    COMMENT "Making the import library of ScriptHookV.dll")
+else()
+  if(NOT CMAKE_DLLTOOL)
+    message(FATAL_ERROR "dlltool not found: set CMAKE_DLLTOOL (the toolchain file names it)")
+  endif()
+  set(script_hook_import ${CMAKE_CURRENT_BINARY_DIR}/libScriptHookV.a)
+  add_custom_command(
+    OUTPUT ${script_hook_import}
+    COMMAND ${CMAKE_DLLTOOL} -d ${KRONAVELL_SCRIPT_HOOK_DEF} -l ${script_hook_import}
+    DEPENDS ${KRONAVELL_SCRIPT_HOOK_DEF}
+    COMMENT "Making the import library of ScriptHookV.dll")
+endif()
+add_custom_target(kronavell_script_hook_import DEPENDS ${script_hook_import})
+add_library(script_hook_v UNKNOWN IMPORTED)
+set_target_properties(script_hook_v PROPERTIES IMPORTED_LOCATION ${script_hook_import})
+add_dependencies(script_hook_v kronavell_script_hook_import)
+
 file(GLOB KRONAVELL_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp)
 add_library(Kronavell SHARED ${KRONAVELL_WINDOWS_SOURCES})
 set_target_properties(Kronavell PROPERTIES PREFIX "" SUFFIX ".asi")
 target_link_libraries(Kronavell PRIVATE
-  "$<LINK_GROUP:RESCAN,kronavell_logic>" xinput9_1_0 winmm shell32 user32)
+  "$<LINK_GROUP:RESCAN,kronavell_logic>" script_hook_v xinput9_1_0 winmm shell32 user32)
 # The C and C++ runtimes are linked in, so the plug-in needs no redistributable: it imports only
-# DLLs that every Windows has.
+# ScriptHookV.dll and DLLs that every Windows has.
 target_link_options(Kronavell PRIVATE -static -static-libgcc -static-libstdc++
   -Wl,--exclude-all-symbols)
 

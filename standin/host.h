@@ -68,6 +68,12 @@ class Host : public NativeHost {
 
     // --- clocks ---
     void advanceClock(std::int32_t ms);
+    // Moves the process clock alone, as a change of the system time moves the C runtime's clock
+    // (a negative step sets it back); the tick count goes on undisturbed.
+    void stepProcessClock(std::int32_t ms) {
+        processClockMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(processClockMs) +
+                                                   static_cast<std::uint32_t>(ms));
+    }
     std::int32_t processClockMs = 0;
     std::uint32_t tickCount = 100000; // the system has been up for a while
     // Called on the script's side for every platform call the stand-in answers (clock reads,

@@ -40,6 +40,7 @@ std::uint64_t* NativeHost::nativeCall() {
     const NativeDefinition& definition = found->second;
     record.name = definition.name;
     record.known = true;
+    record.expectedArgCount = definition.argKinds.size();
     NativeContext context(*this, pendingWords_, result_, recording());
     for (std::size_t i = 0; i < pendingWords_.size(); ++i) {
         ArgValue value;
@@ -65,6 +66,14 @@ std::uint64_t* NativeHost::nativeCall() {
         definition.handler(context);
     }
     return result_.data();
+}
+
+std::optional<std::size_t> NativeHost::argumentCount(std::uint64_t hash) const {
+    const auto found = natives_.find(hash);
+    if (found == natives_.end()) {
+        return std::nullopt;
+    }
+    return found->second.argKinds.size();
 }
 
 } // namespace kv::standin

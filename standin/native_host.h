@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ class NativeHost {
     NativeHost(const NativeHost&) = delete;
     NativeHost& operator=(const NativeHost&) = delete;
 
+    // argKinds holds one letter for every argument the game reads: a call that pushes more or
+    // fewer is recorded as such (NativeCallRecord::argCountRight).
     void defineNative(const host::Native& native, std::string argKinds, NativeHandler handler = {});
+    // The number of arguments a defined native takes, or nothing for an unknown hash.
+    std::optional<std::size_t> argumentCount(std::uint64_t hash) const;
     World world;
 
     // The three native-call host functions. Every call is recorded into recording() with its

@@ -39,20 +39,25 @@ void defineDrawingNatives(NativeHost& host) {
     host.defineNative(n::_SET_TEXT_ENTRY, "s");
     host.defineNative(n::_ADD_TEXT_COMPONENT_STRING, "s",
                       [](NativeContext& c) { c.world().pendingText.text = c.textArg(0); });
-    host.defineNative(n::_DRAW_TEXT, "ff", [](NativeContext& c) {
+    host.defineNative(n::_DRAW_TEXT, "ffi", [](NativeContext& c) {
         DrawnText text = c.world().pendingText;
         text.x = c.floatArg(0);
         text.y = c.floatArg(1);
         c.frame.texts.push_back(text);
     });
-    host.defineNative(n::DRAW_RECT, "ffffiiii", [](NativeContext& c) {
+    host.defineNative(n::DRAW_RECT, "ffffiiiii", [](NativeContext& c) {
         c.frame.rects.push_back(DrawnRect{c.floatArg(0), c.floatArg(1), c.floatArg(2),
                                           c.floatArg(3), c.intArg(4), c.intArg(5), c.intArg(6),
                                           c.intArg(7)});
     });
     host.defineNative(n::PLAY_SOUND_FRONTEND, "issi",
                       [](NativeContext& c) { c.frame.frontendSounds.push_back(c.textArg(1)); });
-    host.defineNative(n::NATIVE_F1307EF624A80D87, "i");
+    host.defineNative(n::GET_ASPECT_RATIO, "i", [](NativeContext& c) {
+        const World& world = c.world();
+        c.returnFloat(world.screenHeight > 0 ? static_cast<float>(world.screenWidth) /
+                                                   static_cast<float>(world.screenHeight)
+                                             : 0.0f);
+    });
 }
 
 } // namespace kv::standin

@@ -4,6 +4,7 @@
 #include "standin/native_host.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kv::standin {
 
@@ -127,11 +128,14 @@ void defineProbesAndWater(NativeHost& host) {
         *c.pointerArg<std::int32_t>(4) = 0;
         c.returnInt(2); // the probe is done
     });
+    // Where there is no water the game answers false and leaves the out-value as it was.
     host.defineNative(n::GET_WATER_HEIGHT, "fffp", [](NativeContext& c) {
-        const World& w = c.world();
-        *c.pointerArg<float>(3) = w.scene.waterZ;
-        const float floor = w.scene.floorBelow(c.floatArg(0), c.floatArg(1), c.floatArg(2));
-        c.returnInt(w.scene.waterZ > floor ? 1 : 0);
+        const std::optional<float> surface =
+            c.world().scene.waterAt(c.floatArg(0), c.floatArg(1), c.floatArg(2));
+        if (surface) {
+            *c.pointerArg<float>(3) = *surface;
+        }
+        c.returnInt(surface ? 1 : 0);
     });
 }
 

@@ -33,7 +33,11 @@ std::string NativeCallRecord::text() const {
             break;
         }
     }
-    return out + ")";
+    out += ")";
+    if (!argCountRight()) {
+        out += " [" + std::to_string(expectedArgCount) + " arguments expected]";
+    }
+    return out;
 }
 
 std::vector<std::string> FrameRecord::callNames() const {

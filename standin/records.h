@@ -21,7 +21,13 @@ struct NativeCallRecord {
     std::string name; // "?0x..." for a hash the stand-in does not know
     bool known = false;
     std::vector<ArgValue> args;
-    // "NAME(arg, arg, ...)" with integers in decimal, floats with six decimals, texts quoted.
+    // How many arguments the game reads for this native (for a known one).
+    std::size_t expectedArgCount = 0;
+    // False when a known native got more or fewer arguments than the game reads: the game would
+    // take a missing one from whatever an earlier call left behind.
+    bool argCountRight() const { return !known || args.size() == expectedArgCount; }
+    // "NAME(arg, arg, ...)" with integers in decimal, floats with six decimals, texts quoted; a
+    // call with the wrong number of arguments ends in " [N arguments expected]".
     std::string text() const;
     std::int64_t integerArg(std::size_t index) const { return args.at(index).integer; }
     float floatArg(std::size_t index) const { return args.at(index).real; }

@@ -146,13 +146,32 @@ bool Scene::boxAt(float x, float y, float bottomZ, float topZ) const {
     });
 }
 
+std::optional<float> Scene::waterAt(float x, float y, float z) const {
+    const float floor = floorBelow(x, y, z);
+    std::optional<float> surface;
+    auto consider = [&](float level) {
+        // Land level with the water is its shore: the water is there, on the ground.
+        if (level >= floor && (!surface || level > *surface)) {
+            surface = level;
+        }
+    };
+    consider(waterZ);
+    for (const Lake& lake : lakes) {
+        if (x >= lake.minX && x <= lake.maxX && y >= lake.minY && y <= lake.maxY) {
+            consider(lake.surfaceZ);
+        }
+    }
+    return surface;
+}
+
 bool World::submerged() const {
-    return position.z < scene.waterZ - 0.5f &&
-           scene.waterZ > scene.floorBelow(position.x, position.y, position.z);
+    const std::optional<float> surface = scene.waterAt(position.x, position.y, position.z);
+    return surface && position.z < *surface - 0.5f;
 }
 
 void World::stepFrame(int ms) {
-    const float seconds = static_cast<float>(ms) * 0.001f * timeScale;
+    // One step however long the frame (a hitch of seconds included); time never runs backward.
+    const float seconds = static_cast<float>(std::max(ms, 0)) * 0.001f * timeScale;
     const float feet = position.z - feetBelowPosition;
     if (feet > scene.floorBelow(position.x, position.y, position.z) + 0.001f) {
         velocity.z -= gravity * seconds;

@@ -36,19 +36,32 @@ struct Basin {
     float bottomZ = 0.0f;
 };
 
-// What line probes hit: flat land at groundZ except over the basins, and the boxes. One water
-// level, waterZ, fills whatever lies below it (the basins, when it is below groundZ).
+// Water standing in a rectangle up to surfaceZ wherever the floor there lies no higher: a lake in
+// a basin, with its shore at the level of the water and dry land beside it.
+struct Lake {
+    float minX = 0.0f, minY = 0.0f;
+    float maxX = 0.0f, maxY = 0.0f;
+    float surfaceZ = 0.0f;
+};
+
+// What line probes hit: flat land at groundZ except over the basins, and the boxes. The sea level,
+// waterZ, fills whatever lies below it everywhere (the basins, when it is below groundZ); each lake
+// fills its own rectangle.
 struct Scene {
     float groundZ = 0.0f;
     float waterZ = -1000.0f;
     std::vector<Box> boxes;
     std::vector<Basin> basins;
+    std::vector<Lake> lakes;
 
     // The first point where the segment from a to b meets a solid surface; exact on the face it
     // enters. Water does not stop a probe.
     std::optional<Point3> firstHit(const Point3& a, const Point3& b) const;
     // The highest solid surface at or below z at (x, y).
     float floorBelow(float x, float y, float z) const;
+    // The highest water surface standing at (x, y) over the floor below z, or at its level (a
+    // shore); none where it is dry.
+    std::optional<float> waterAt(float x, float y, float z) const;
     // Whether a body standing at (x, y) from bottomZ to topZ would be inside a box.
     bool boxAt(float x, float y, float bottomZ, float topZ) const;
 };

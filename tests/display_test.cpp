@@ -23,12 +23,12 @@ TEST_F(DisplayTest, DrawTextIssuesItsNineCallsWithTheWholeStyle) {
                             "SET_TEXT_COLOUR(10, 20, 30, 255)", "SET_TEXT_CENTRE(1)",
                             "SET_TEXT_DROPSHADOW(0, 0, 0, 0, 0)", "SET_TEXT_EDGE(0, 0, 0, 0, 0)",
                             "_SET_TEXT_ENTRY(\"STRING\")", "_ADD_TEXT_COMPONENT_STRING(\"\")",
-                            "_DRAW_TEXT(0.250000, 0.750000)", "SET_TEXT_FONT(4)",
+                            "_DRAW_TEXT(0.250000, 0.750000, 0)", "SET_TEXT_FONT(4)",
                             "SET_TEXT_SCALE(0.000000, 0.300000)",
                             "SET_TEXT_COLOUR(255, 255, 255, 255)", "SET_TEXT_CENTRE(0)",
                             "SET_TEXT_DROPSHADOW(0, 0, 0, 0, 0)", "SET_TEXT_EDGE(0, 0, 0, 0, 0)",
                             "_SET_TEXT_ENTRY(\"STRING\")", "_ADD_TEXT_COMPONENT_STRING(\"dbg\")",
-                            "_DRAW_TEXT(0.800000, 0.100000)"));
+                            "_DRAW_TEXT(0.800000, 0.100000, 0)"));
 }
 
 TEST_F(DisplayTest, RectanglesAndFrontendSoundsPassTheirFixedArguments) {
@@ -38,7 +38,7 @@ TEST_F(DisplayTest, RectanglesAndFrontendSoundsPassTheirFixedArguments) {
     playFrontendSound("SELECT");
     const std::vector<std::string> calls = host.frame().callTexts();
     EXPECT_THAT(std::vector<std::string>(calls.begin() + static_cast<long>(before), calls.end()),
-                ElementsAre("DRAW_RECT(0.900000, 0.330000, 0.200000, 0.020000, 0, 0, 0, 200)",
+                ElementsAre("DRAW_RECT(0.900000, 0.330000, 0.200000, 0.020000, 0, 0, 0, 200, 0)",
                             "PLAY_SOUND_FRONTEND(-1, \"SELECT\", "
                             "\"HUD_FRONTEND_DEFAULT_SOUNDSET\", 1)"));
 }
@@ -87,10 +87,10 @@ TEST_F(DisplayTest, TheIndicatorIsTwoLinesThenItsBackingThenTheClosingNative) {
     const std::vector<std::string> calls = frame.callTexts();
     const auto backing = std::find(calls.begin(), calls.end(),
                                    "DRAW_RECT(0.500000, 0.025000, 0.100000, 0.050000, 0, 255, "
-                                   "255, 75)");
+                                   "255, 75, 0)");
     ASSERT_NE(backing, calls.end());
-    EXPECT_EQ(*(backing + 1), "0xF1307EF624A80D87(0)");
-    EXPECT_EQ(*(backing - 1), "_DRAW_TEXT(0.500000, 0.020000)");
+    EXPECT_EQ(*(backing + 1), "GET_ASPECT_RATIO(0)");
+    EXPECT_EQ(*(backing - 1), "_DRAW_TEXT(0.500000, 0.020000, 0)");
 }
 
 TEST_F(DisplayTest, TheIndicatorKeyHidesWithASoundAndShowsSilently) {

@@ -2,8 +2,11 @@
 #include "flash_fixture.h"
 
 #include "flash/probes.h"
+#include "host/natives.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace kv::test {
 namespace {
@@ -52,10 +55,11 @@ TEST_F(FlashProbeTest, WithTheDebugHudProbesAreMarkedAndCounted) {
                                           "DRAW_RECT"};
     EXPECT_EQ(names(calls), probeCalls(1) + marker + marker);
     const auto rects = only(calls, "DRAW_RECT");
-    EXPECT_EQ(rects[0].text(), "DRAW_RECT(0.500000, 0.750000, 0.001042, 0.001852, 255, 0, 0, 255)")
+    EXPECT_EQ(rects[0].text(),
+              "DRAW_RECT(0.500000, 0.750000, 0.001042, 0.001852, 255, 0, 0, 255, 0)")
         << "requested end point, red";
     EXPECT_EQ(rects[1].text(),
-              "DRAW_RECT(0.500000, 0.550000, 0.001042, 0.001852, 255, 255, 0, 255)")
+              "DRAW_RECT(0.500000, 0.550000, 0.001042, 0.001852, 255, 255, 0, 255, 0)")
         << "reported end point, yellow";
     EXPECT_EQ(state.raysCast, 1u);
     EXPECT_EQ(state.hitsRegistered, 1u);
@@ -78,7 +82,47 @@ TEST_F(FlashProbeTest, AMarkerIsTwoPixelsSquare) {
     EXPECT_FLOAT_EQ(calls[1].floatArg(2), 2.0f / 1280.0f);
     EXPECT_FLOAT_EQ(calls[1].floatArg(3), 2.0f / 720.0f);
     EXPECT_EQ(calls[1].text().substr(0, 30), "DRAW_RECT(0.250000, 0.750000, ");
-    EXPECT_THAT(calls[1].text(), ::testing::EndsWith(", 255, 128, 0, 255)"));
+    EXPECT_THAT(calls[1].text(), ::testing::EndsWith(", 255, 128, 0, 255, 0)"));
+}
+
+TEST_F(FlashProbeTest, AScreenWithoutPixelsGetsNoMarker) {
+    for (const auto& [width, height] : {std::pair{0, 720}, std::pair{1280, 0}, std::pair{0, 0}}) {
+        world().screenWidth = width;
+        world().screenHeight = height;
+        EXPECT_THAT(names(callsDuring([] { drawProbeMarker(0.25f, 0.75f, 128); })),
+                    ElementsAre("_GET_SCREEN_ACTIVE_RESOLUTION"))
+            << width << " x " << height;
+    }
+}
+
+TEST_F(FlashProbeTest, TheGameLeavesTheWaterLevelAloneWhereThereIsNone) {
+    world().scene.groundZ = -5.0f;
+    world().scene.lakes.push_back({10.0f, 10.0f, 20.0f, 20.0f, -3.0f});
+    world().scene.basins.push_back({10.0f, 10.0f, 20.0f, 20.0f, -8.0f});
+    struct Case {
+        float x, y;
+        bool water;
+        float level; // written, or the 123 that was there
+    };
+    for (const Case& c : {Case{0.0f, 0.0f, false, 123.0f}, Case{15.0f, 15.0f, true, -3.0f},
+                          Case{25.0f, 15.0f, false, 123.0f}}) {
+        float level = 123.0f;
+        EXPECT_EQ(host::call<bool>(natives::GET_WATER_HEIGHT, c.x, c.y, -4.0f, &level), c.water)
+            << c.x;
+        EXPECT_FLOAT_EQ(level, c.level) << c.x;
+    }
+}
+
+TEST_F(FlashProbeTest, OnlyWaterReportedThisTickHoldsThePed) {
+    // Dry ground below sea level, after a lake at 0 in an earlier tick (or the value at load).
+    world().scene.groundZ = -5.0f;
+    placePlayer(0.0f, 0.0f, -4.0f);
+    state.waterHeight = 0.0f;
+    const auto calls = callsDuring(sampleWaterAndGround);
+    EXPECT_THAT(only(calls, "SET_ENTITY_COORDS"), IsEmpty());
+    EXPECT_EQ(state.flashState, 0);
+    EXPECT_FLOAT_EQ(state.waterHeight, -1000.0f) << "no water here";
+    EXPECT_FLOAT_EQ(state.groundHeight, -5.0f);
 }
 
 // Water at 0 over a basin whose floor lies 10 m down.

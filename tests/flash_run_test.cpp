@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv::test {
 namespace {
@@ -108,15 +109,99 @@ TEST_F(WaterRunTest, WithoutTheOptionTheRunnerFallsInAndSwims) {
     EXPECT_LT(samples.back().position.z, -5.0f);
 }
 
-TEST_F(FlashRunTest, AtSixtyFramesPerSecondTheSpeedNeverChanges) {
-    host.frameMs = 16;
-    run(1); // still measures the 20 ms before it
-    state.calculatedVelocity = 3.0f;
-    run(100);
-    EXPECT_FLOAT_EQ(state.calculatedVelocity, 3.0f) << "16 ms frames make no 20-ms step";
-    host.frameMs = 20;
-    run(2); // the first of them still measures 16 ms
-    EXPECT_FLOAT_EQ(state.calculatedVelocity, 3.0706f);
+TEST_F(FlashRunTest, AtSixtyFramesPerSecondTheSpeedGrowsAndTheStickTurnsInRealTime) {
+    struct Case {
+        std::int32_t frameMs;
+        int frames;
+        int steps; // 20-ms steps in frames x frameMs
+    };
+    for (const Case& c : {Case{16, 50, 40}, Case{17, 40, 34}, Case{20, 30, 30}}) {
+        host.frameMs = c.frameMs;
+        run(1); // still measures the frame before it
+        state.flashStepCarry = 0;
+        world().position = {0.0f, 0.0f, 1.0f};
+        world().heading = 0.0f;
+        holdLeft(); // 5 degrees a step
+        state.calculatedVelocity = 0.0f;
+        int ticksThatStepped = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            const float before = state.calculatedVelocity;
+            run(1);
+            ASSERT_EQ(state.frameTime, c.frameMs);
+            if (state.calculatedVelocity != before) {
+                ++ticksThatStepped;
+            }
+        }
+        EXPECT_EQ(ticksThatStepped, c.steps) << c.frameMs << " ms: at most one step a tick";
+        EXPECT_NEAR(state.calculatedVelocity, static_cast<float>(c.steps) * 0.0706f, 1e-4f)
+            << c.frameMs << " ms";
+        EXPECT_NEAR(world().heading, static_cast<float>(c.steps) * 5.0f, 1e-3f)
+            << c.frameMs << " ms";
+    }
+}
+
+// Camera steering on, with the camera a quarter turn to the right of the run.
+TEST_F(FlashRunTest, AfterAHitchTheRunGoesOnTheWayItHeadsAtItsSpeed) {
+    settings.cameraSteering = 1;
+    world().cameraYaw = -90.0f;
+    for (const std::int32_t hitch : {150, 2500, 600000}) {
+        world().position = {0.0f, 0.0f, 1.0f};
+        world().heading = 0.0f;
+        state.calculatedVelocity = 7.0f;
+        run(3);
+        host.frameMs = hitch;
+        run(1);
+        const float speedBefore = state.calculatedVelocity;
+        host.frameMs = 20;
+        run(1); // measures the hitch
+        ASSERT_EQ(state.frameTime, hitch);
+        const float h = state.calculatedHeading;
+        const float v = state.calculatedVelocity;
+        EXPECT_GE(h, 0.0f) << hitch;
+        EXPECT_LE(h, 360.0f) << hitch;
+        EXPECT_GE(world().heading, 0.0f) << hitch;
+        EXPECT_LE(world().heading, 360.0f) << hitch;
+        EXPECT_LE(v, speedBefore + 5.0f * 0.0706f + 1e-4f) << hitch << ": at most five steps";
+        // The velocity points along the heading: x is not mirrored.
+        EXPECT_NEAR(world().velocity.x, -std::sin(h * 3.1415927f / 180.0f) * v, 1e-3f) << hitch;
+        EXPECT_NEAR(world().velocity.y, std::cos(h * 3.1415927f / 180.0f) * v, 1e-3f) << hitch;
+        const auto after = run(20);
+        EXPECT_EQ(after.back().flashState, 0) << hitch << ": still running on the ground";
+        EXPECT_FLOAT_EQ(after.back().position.z, 1.0f) << hitch;
+    }
+}
+
+TEST_F(FlashRunTest, DryGroundBelowSeaLevelHoldsNothing) {
+    settings.walkOnWater = 1;
+    world().scene.groundZ = -5.0f;
+    world().position = {0.0f, 0.0f, -4.0f};
+    const auto samples = run(100);
+    for (const Sample& s : samples) {
+        EXPECT_EQ(s.flashState, 0) << "at y " << s.position.y;
+        EXPECT_FLOAT_EQ(s.position.z, -4.0f) << "at y " << s.position.y;
+    }
+    EXPECT_GT(samples.back().position.y, 10.0f);
+}
+
+// A lake level with the land from y = 5 to 30 (its shore from y = 0), and beyond it a dry hollow
+// whose floor lies 3 m lower.
+TEST_F(FlashRunTest, RunningOffALakeOntoLowerGroundLeavesTheLakeLevelBehind) {
+    settings.walkOnWater = 1;
+    world().scene.lakes.push_back({-50.0f, 0.0f, 50.0f, 30.0f, 0.0f});
+    world().scene.basins.push_back({-50.0f, 5.0f, 50.0f, 30.0f, -10.0f});
+    world().scene.basins.push_back({-50.0f, 30.0f, 50.0f, 100.0f, -3.0f});
+    const auto samples = run(360);
+    ASSERT_GT(samples.back().position.y, 45.0f);
+    for (const Sample& s : samples) {
+        if (s.position.y > 6.0f && s.position.y < 29.0f) {
+            EXPECT_EQ(s.flashState, 1) << "on the lake at y " << s.position.y;
+            EXPECT_NEAR(s.position.z, 0.0f, 0.01f) << "on the lake at y " << s.position.y;
+        }
+        if (s.position.y > 40.0f) {
+            EXPECT_EQ(s.flashState, 0) << "in the hollow at y " << s.position.y;
+            EXPECT_NEAR(s.position.z, -2.0f, 0.01f) << "in the hollow at y " << s.position.y;
+        }
+    }
 }
 
 } // namespace

@@ -81,12 +81,59 @@ TEST_F(InputTest, TheHeldTestStaysRightWhenTheSystemClockWraps) {
     EXPECT_FALSE(isKeyHeld(keyJ));
 }
 
-TEST_F(InputTest, AKeyWithoutEventsCountsAsHeldOnlyInTheSystemsFirstFiveSeconds) {
-    host.tickCount = 100;
+// A key that never had an event is never held, wherever the tick count stands, the moments just
+// after its wrap included.
+class KeyWithoutEventsTest : public PluginTest,
+                             public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(KeyWithoutEventsTest, IsNeverHeld) {
     startWith();
-    EXPECT_TRUE(isKeyHeld(keyJ));
-    host.tickCount = 5000;
+    host.tickCount = GetParam();
     EXPECT_FALSE(isKeyHeld(keyJ));
+    EXPECT_FALSE(isKeyHeld(0));
+    EXPECT_FALSE(isKeyHeld(253));
+}
+
+INSTANTIATE_TEST_SUITE_P(TickCounts, KeyWithoutEventsTest,
+                         ::testing::Values(0u, 1u, 100u, 4999u, 5000u, 0xFFFFFFFFu));
+
+TEST_F(InputTest, NoHotkeyFiresOnItsOwnWhenTheTickCountWraps) {
+    host.tickCount = 0xFFFFFF00u;
+    startWith();
+    bool anySwitched = false;
+    for (int i = 0; i < 400; ++i) { // 6.4 s, across the wrap
+        host.runFrames(1);
+        anySwitched = anySwitched || state.slowmoEnabled || state.menuOpen ||
+                      state.flashModeEnabled || state.hideIndicator;
+    }
+    EXPECT_FALSE(anySwitched);
+}
+
+TEST_F(InputTest, ANoticeStaysOpenWhenTheTickCountWraps) {
+    host.tickCount = 0xFFFFFF00u;
+    writeSettingsFile("[Startup]\nFirst Start=1\n");
+    start();
+    ASSERT_TRUE(state.noticeVisible);
+    host.runFrames(400);
+    EXPECT_TRUE(state.noticeVisible);
+}
+
+TEST_F(InputTest, AProcessClockSetBackPassesNoTimeAndKeepsTheHotkeysAlive) {
+    startWith();
+    host.runFrames(8);
+    press(keyJ);
+    host.runFrames(1);
+    release(keyJ);
+    ASSERT_TRUE(state.slowmoEnabled);
+    const std::int32_t cooldown = state.menuCooldown;
+    host.stepProcessClock(-10000); // the system time is set back by ten seconds
+    host.runFrames(1);
+    EXPECT_EQ(state.frameTime, 0);
+    EXPECT_EQ(state.menuCooldown, cooldown);
+    host.runFrames(8); // the cooldown runs out at the usual pace
+    press(keyJ);
+    host.runFrames(1);
+    EXPECT_FALSE(state.slowmoEnabled);
 }
 
 TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace kv::test {
 namespace {
 
@@ -159,6 +161,53 @@ TEST_F(MenuKeyCaptureTest, TheLabelGoesToTheRowSelectedWhenTheKeyIsTaken) {
     EXPECT_EQ(state.menuItems[1].label, "Toggle Slowmo: Numpad 2");
     EXPECT_EQ(state.menuItems[1].actionArg, 0) << "the row now rebinds the toggle key";
     EXPECT_THAT(sounds(), ElementsAre("NAV_UP_DOWN", "SELECT"));
+}
+
+// The press that a capture took is spent: the key, still held, does nothing, and acts once it has
+// been released and pressed again.
+struct SpentPressCase {
+    const char* name;
+    std::int32_t item;                 // the key row captured
+    std::function<bool()> actionState; // the state the bound action switches
+};
+
+class CapturedPressTest : public MenuKeyCaptureTest,
+                          public ::testing::WithParamInterface<SpentPressCase> {};
+
+TEST_P(CapturedPressTest, TheCapturedKeyActsFromItsNextPress) {
+    const SpentPressCase& c = GetParam();
+    startWith();
+    startCapture(c.item);
+    release(vk::enter);
+    host.runFrames(1);
+    const bool before = c.actionState();
+    press(vk::k);
+    host.runFrames(1);
+    ASSERT_FALSE(state.keyCaptureActive);
+    host.runFrames(20); // held well past the cooldown
+    EXPECT_EQ(c.actionState(), before) << "the captured press acted";
+    release(vk::k);
+    idle();
+    tap(vk::k);
+    EXPECT_NE(c.actionState(), before) << "a new press acts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, CapturedPressTest,
+                         ::testing::Values(SpentPressCase{"Menu", 4, [] { return state.menuOpen; }},
+                                           SpentPressCase{"ToggleSlowmo", 0,
+                                                          [] { return state.slowmoEnabled; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuKeyCaptureTest, ACaptureAcrossTheTickCountWrapTakesOnlyAPressedKey) {
+    host.tickCount = 0xFFFFF000u;
+    startWith();
+    startCapture(0);
+    release(vk::enter);
+    host.runFrames(400); // across the wrap and 5 s beyond
+    EXPECT_TRUE(state.keyCaptureActive);
+    EXPECT_EQ(settings.keyToggle, 74u);
+    tap(vk::k);
+    EXPECT_EQ(settings.keyToggle, 75u);
 }
 
 } // namespace

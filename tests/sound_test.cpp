@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace kv::test {
@@ -18,7 +19,9 @@ std::vector<std::uint8_t> wavImage(std::uint32_t claimedLength,
     std::vector<std::uint8_t> image(44 + samples.size() * 2, 0);
     std::memcpy(image.data(), "RIFF", 4);
     std::memcpy(image.data() + 40, &claimedLength, 4);
-    std::memcpy(image.data() + 44, samples.data(), samples.size() * 2);
+    if (!samples.empty()) {
+        std::memcpy(image.data() + 44, samples.data(), samples.size() * 2);
+    }
     return image;
 }
 
@@ -65,6 +68,55 @@ TEST(ScaleWavVolume, AFileTooShortForItsHeaderIsLeftAlone) {
     EXPECT_EQ(image, std::vector<std::uint8_t>(43, 0x7F));
 }
 
+// The lengths the system's player trusts are lowered to what the image holds, and only then.
+struct LengthCase {
+    const char* name;
+    std::uint32_t riffLength;
+    std::uint32_t dataLength;
+    std::size_t sampleCount;
+    std::uint32_t expectedRiff;
+    std::uint32_t expectedData;
+};
+
+class FitWavLengthsTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(FitWavLengthsTest, LowersOnlyLengthsBeyondTheImage) {
+    const LengthCase& c = GetParam();
+    std::vector<std::uint8_t> image =
+        wavImage(c.dataLength, std::vector<std::int16_t>(c.sampleCount, 7));
+    std::memcpy(image.data() + 4, &c.riffLength, 4);
+    const std::vector<std::uint8_t> before = image;
+    fitWavLengths(image.data(), static_cast<std::uint32_t>(image.size()));
+    std::uint32_t riff = 0;
+    std::uint32_t data = 0;
+    std::memcpy(&riff, image.data() + 4, 4);
+    std::memcpy(&data, image.data() + 40, 4);
+    EXPECT_EQ(riff, c.expectedRiff);
+    EXPECT_EQ(data, c.expectedData);
+    std::memcpy(image.data() + 4, before.data() + 4, 4);
+    std::memcpy(image.data() + 40, before.data() + 40, 4);
+    EXPECT_EQ(image, before) << "nothing else changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FitWavLengthsTest,
+                         ::testing::Values(LengthCase{"TruthfulHeader", 44, 8, 4, 44, 8},
+                                           LengthCase{"ShorterClaimsStay", 40, 2, 4, 40, 2},
+                                           LengthCase{"DataClaimsMore", 44, 0xFFFFFFF0u, 4, 44, 8},
+                                           LengthCase{"RiffClaimsMore", 0x7FFFFFFFu, 8, 4, 44, 8},
+                                           LengthCase{"BothClaimMore", 1000, 1000, 3, 42, 6},
+                                           LengthCase{"NoSamples", 100, 100, 0, 36, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FitWavLengths, AnImageTooShortForTheDataLengthKeepsItsBytesBeyondTheRiffLength) {
+    std::vector<std::uint8_t> image(20, 0xFF);
+    fitWavLengths(image.data(), 20);
+    std::uint32_t riff = 0;
+    std::memcpy(&riff, image.data() + 4, 4);
+    EXPECT_EQ(riff, 12u);
+    EXPECT_EQ(std::vector<std::uint8_t>(image.begin() + 8, image.end()),
+              std::vector<std::uint8_t>(12, 0xFF));
+}
+
 class SoundTest : public PluginTest {
   protected:
     std::vector<std::uint8_t> fileBytes(const std::string& path) {
@@ -81,6 +133,80 @@ TEST_F(SoundTest, PlaysTheFileScaledByTheFactor) {
     ASSERT_GT(expected.size(), 44u);
     scaleWavVolume(expected.data(), static_cast<std::uint32_t>(expected.size()), 0.25f);
     EXPECT_EQ(host.sounds[0].image, expected);
+}
+
+TEST_F(SoundTest, ThePlayedImageClaimsNoMoreThanItHolds) {
+    startWith();
+    std::vector<std::uint8_t> lying = wavImage(0xFFFFFFF0u, {100, -100, 300});
+    const std::uint32_t riff = 0x7FFFFFFFu;
+    std::memcpy(lying.data() + 4, &riff, 4);
+    const std::filesystem::path file = documents / "lying.wav";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(lying.data()),
+               static_cast<std::streamsize>(lying.size()));
+    playSoundFile(file.string(), 0.5f);
+    ASSERT_EQ(host.sounds.size(), 1u);
+    const std::vector<std::uint8_t>& played = host.sounds[0].image;
+    ASSERT_EQ(played.size(), lying.size());
+    std::uint32_t playedRiff = 0;
+    std::uint32_t playedData = 0;
+    std::memcpy(&playedRiff, played.data() + 4, 4);
+    std::memcpy(&playedData, played.data() + 40, 4);
+    EXPECT_EQ(playedRiff, played.size() - 8);
+    EXPECT_EQ(playedData, played.size() - 44);
+    EXPECT_EQ(samplesOf(played), (std::vector<std::int16_t>{50, -50, 150})) << "scaled as before";
+}
+
+// A sound file that is no sound (far too large, or a folder of its name) is refused as an
+// unopenable one, before anything of it is read.
+struct RefusedFileCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* errorNumber;
+};
+
+class RefusedSoundFileTest : public PluginTest,
+                             public ::testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(RefusedSoundFileTest, IsReportedAndNotPlayed) {
+    const RefusedFileCase& c = GetParam();
+    const std::filesystem::path game = documents.parent_path() / "game";
+    std::filesystem::create_directories(game / "Kronavell" / "sounds");
+    c.make(game / "Kronavell" / "sounds" / "testsound.wav");
+    std::filesystem::current_path(game);
+    startWith();
+    playSoundFile("Kronavell\\sounds\\testsound.wav", 1.0f);
+    EXPECT_TRUE(host.sounds.empty());
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_THAT(
+        host.messageBoxes[0].text,
+        ::testing::StartsWith(std::string("Unable to open Kronavell\\sounds\\testsound.wav! (") +
+                              c.errorNumber + ")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedSoundFileTest,
+    ::testing::Values(RefusedFileCase{"Over8Megabytes",
+                                      [](const std::filesystem::path& path) {
+                                          std::ofstream(path, std::ios::binary).put('R');
+                                          std::filesystem::resize_file(path, 8 * 1024 * 1024 + 1);
+                                      },
+                                      "27"},
+                      RefusedFileCase{"AFolder",
+                                      [](const std::filesystem::path& path) {
+                                          std::filesystem::create_directories(path);
+                                      },
+                                      "21"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundTest, AFileOfExactly8MegabytesIsPlayed) {
+    const std::filesystem::path file = documents / "large.wav";
+    std::ofstream(file, std::ios::binary).put('R');
+    std::filesystem::resize_file(file, 8 * 1024 * 1024);
+    startWith();
+    playSoundFile(file.string(), 1.0f);
+    ASSERT_EQ(host.sounds.size(), 1u);
+    EXPECT_EQ(host.sounds[0].image.size(), 8u * 1024 * 1024);
 }
 
 TEST_F(SoundTest, AFactorOfZeroOrLessTouchesNothing) {

@@ -21,6 +21,8 @@ void toggleFlashMode() {
         state.playerPed = call<Ped>(n::PLAYER_PED_ID);
         state.flashModeEnabled = true;
         state.calculatedVelocity = call<float>(n::GET_ENTITY_SPEED, state.playerPed);
+        // Nor does it inherit part of a step from an earlier run.
+        state.flashStepCarry = 0;
     } else {
         call(n::CLEAR_TIMECYCLE_MODIFIER);
         state.flashModeEnabled = false;

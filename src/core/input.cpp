@@ -21,14 +21,30 @@ std::uint16_t padButtons() {
 void keyboardHandler(std::uint32_t key, std::uint16_t /*repeats*/, std::uint8_t /*scanCode*/,
                      std::int32_t /*isExtended*/, std::int32_t isWithAlt,
                      std::int32_t wasDownBefore, std::int32_t isUpNow) {
-    if (key >= keyStateCount) {
-        return;
+    // Called by the host from the game's window procedure: an exception must never leave it.
+    try {
+        if (key >= keyStateCount) {
+            return;
+        }
+        KeyState& entry = state.keyStates[key];
+        entry.time.store(platform::tickCount(), std::memory_order_relaxed);
+        entry.isWithAlt.store(static_cast<std::uint32_t>(isWithAlt), std::memory_order_relaxed);
+        entry.wasDownBefore.store(static_cast<std::uint32_t>(wasDownBefore),
+                                  std::memory_order_relaxed);
+        entry.isUpNow.store(static_cast<std::uint32_t>(isUpNow), std::memory_order_relaxed);
+        if (isUpNow == 0 && wasDownBefore == 0) {
+            entry.spent.store(false, std::memory_order_relaxed); // a fresh press
+        }
+        entry.hadEvent.store(true, std::memory_order_relaxed);
+    } catch (...) {
+        // The event is lost; the game goes on.
     }
-    KeyState& entry = state.keyStates[key];
-    entry.time.store(platform::tickCount(), std::memory_order_relaxed);
-    entry.isWithAlt.store(static_cast<std::uint32_t>(isWithAlt), std::memory_order_relaxed);
-    entry.wasDownBefore.store(static_cast<std::uint32_t>(wasDownBefore), std::memory_order_relaxed);
-    entry.isUpNow.store(static_cast<std::uint32_t>(isUpNow), std::memory_order_relaxed);
+}
+
+void spendKeyPress(std::uint32_t key) {
+    if (key < keyStateCount) {
+        state.keyStates[key].spent.store(true, std::memory_order_relaxed);
+    }
 }
 
 bool isKeyHeld(std::uint32_t key) {
@@ -36,6 +52,10 @@ bool isKeyHeld(std::uint32_t key) {
         return false;
     }
     const KeyState& entry = state.keyStates[key];
+    if (!entry.hadEvent.load(std::memory_order_relaxed) ||
+        entry.spent.load(std::memory_order_relaxed)) {
+        return false;
+    }
     // The age of the event in wrapping 32-bit arithmetic, so the test stays right when the
     // system's millisecond count wraps around (every 49.7 days).
     const std::uint32_t age = platform::tickCount() - entry.time.load(std::memory_order_relaxed);

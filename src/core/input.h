@@ -10,8 +10,12 @@ void keyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t scan
                      std::int32_t isExtended, std::int32_t isWithAlt, std::int32_t wasDownBefore,
                      std::int32_t isUpNow);
 
-// A key is held when its last event came less than 5000 ms ago and was not a release.
+// A key is held when it has had an event, its last event came less than 5000 ms ago and was not
+// a release, and its press has not been spent by a key capture.
 bool isKeyHeld(std::uint32_t key);
+// Uses up the press under way of a key (a key capture took it): the key is not held again until
+// it is released and pressed anew.
+void spendKeyPress(std::uint32_t key);
 
 // A controller-capable hotkey: its key held or any bit of its button mask pressed, while the
 // shared cooldown is below 1.

@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 
 #include <cstdint>
+#include <exception>
 
 namespace kv {
 
@@ -23,8 +24,11 @@ namespace {
 void measureFrameTime() {
     // Unsigned difference: correct even when the millisecond clock wraps.
     const auto now = static_cast<std::uint32_t>(platform::processClockMs());
-    state.frameTime =
+    const auto elapsed =
         static_cast<std::int32_t>(now - static_cast<std::uint32_t>(state.lastTickClock));
+    // A clock that stepped back (the system time was set back) makes no time pass, so the
+    // countdowns never count up.
+    state.frameTime = elapsed < 0 ? 0 : elapsed;
     state.lastTickClock = platform::processClockMs();
 }
 
@@ -54,7 +58,12 @@ void handleHotkeys() {
 } // namespace
 
 void scriptMain() {
-    runScript();
+    // The host's script thread: an exception leaving it would end the game.
+    try {
+        runScript();
+    } catch (const std::exception&) {
+        // runScript already keeps every tick's failure inside; nothing is left to do.
+    }
 }
 
 void startUp() {
@@ -77,9 +86,18 @@ void startUp() {
 }
 
 void runScript() {
-    startUp();
+    // A failure (an exception from the standard library) loses the rest of its start-up or tick,
+    // and the next tick runs as usual. Only standard exceptions are caught: the host's own way of
+    // ending the script passes through.
+    try {
+        startUp();
+    } catch (const std::exception&) {
+    }
     for (;;) {
-        tick();
+        try {
+            tick();
+        } catch (const std::exception&) {
+        }
         host::hostFunctions.scriptWait(0);
     }
 }

@@ -11,8 +11,22 @@ namespace kv {
 
 namespace {
 
+constexpr std::uint32_t riffLengthOffset = 4;  // length of the file after the first 8 bytes
 constexpr std::uint32_t dataLengthOffset = 40; // length of the sample data in bytes
 constexpr std::uint32_t firstSampleOffset = 44;
+// The feedback sounds are well under a megabyte; anything larger is not one of them, and is
+// refused before a byte of it is held.
+constexpr long maxSoundFileBytes = 8L * 1024 * 1024;
+constexpr int fileTooLarge = 27; // EFBIG
+
+// Lowers a little-endian length word at offset to at most limit.
+void capLength(std::uint8_t* image, std::uint32_t offset, std::uint32_t limit) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, image + offset, sizeof length);
+    if (length > limit) {
+        std::memcpy(image + offset, &limit, sizeof limit);
+    }
+}
 
 // The image the system is playing. It stays alive until the next play has cut it off, then is
 // freed, so the player never reads freed memory and at most one image is held. The holder itself
@@ -43,6 +57,11 @@ void playSoundFile(const std::string& path, float factor) {
     }
     std::fseek(file, 0, SEEK_END);
     const long end = std::ftell(file);
+    if (end > maxSoundFileBytes) {
+        std::fclose(file);
+        reportUnopenable(path, fileTooLarge);
+        return;
+    }
     const auto size = static_cast<std::uint32_t>(std::max(end, 0L));
     std::rewind(file);
     // One zero byte more than the file: the image is always terminated.
@@ -51,6 +70,7 @@ void playSoundFile(const std::string& path, float factor) {
     std::fclose(file);
 
     scaleWavVolume(image.get(), static_cast<std::uint32_t>(read), factor);
+    fitWavLengths(image.get(), static_cast<std::uint32_t>(read));
     platform::playWavImage(image.get(), read);
     playingImage() = std::move(image);
 }
@@ -75,6 +95,17 @@ void scaleWavVolume(std::uint8_t* image, std::uint32_t size, float factor) {
         const float scaled = std::clamp(static_cast<float>(sample) * factor, -32768.0f, 32767.0f);
         sample = static_cast<std::int16_t>(scaled);
         std::memcpy(image + offset, &sample, sizeof sample);
+    }
+}
+
+// The system's player trusts the lengths in the header; lowering them to what the image holds
+// keeps it inside the image. Lengths that already fit stay as they are, so the sound is unchanged.
+void fitWavLengths(std::uint8_t* image, std::uint32_t size) {
+    if (size >= riffLengthOffset + 4) {
+        capLength(image, riffLengthOffset, size - 8);
+    }
+    if (size >= firstSampleOffset) {
+        capLength(image, dataLengthOffset, size - firstSampleOffset);
     }
 }
 

@@ -21,6 +21,11 @@ struct KeyState {
     std::atomic<std::uint32_t> isWithAlt{0};
     std::atomic<std::uint32_t> wasDownBefore{0};
     std::atomic<std::uint32_t> isUpNow{0}; // nonzero: the event was a release
+    // Set by the first event: a key that never had one is never held, whatever the tick count.
+    std::atomic<bool> hadEvent{false};
+    // Set when a key capture takes the key: the press under way is used up, and the key counts as
+    // held again only from its next fresh press (an event that is no release and no repeat).
+    std::atomic<bool> spent{false};
 };
 
 inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
@@ -79,6 +84,9 @@ struct ScriptState {
     float velocityZ = 0.0f;
     float calculatedVelocity = 0.0f;
     std::int16_t flashState = 0;
+    // Milliseconds of frame time short of a whole 20-ms step, kept for the next Flash tick; 0 when
+    // Flash mode is switched on.
+    std::int32_t flashStepCarry = 0;
     float waterHeight = 0.0f;
     float groundHeight = 0.0f;
     float wallPitch = 0.0f;

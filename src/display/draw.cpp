@@ -20,7 +20,7 @@ void drawStyledText(const std::string& text, std::int32_t font, float scale, std
     call(n::SET_TEXT_EDGE, 0, 0, 0, 0, 0);
     call(n::_SET_TEXT_ENTRY, "STRING");
     call(n::_ADD_TEXT_COMPONENT_STRING, text);
-    call(n::_DRAW_TEXT, x, y);
+    call(n::_DRAW_TEXT, x, y, 0); // the game reads a third argument: pushed as 0
 }
 
 } // namespace
@@ -36,7 +36,8 @@ void drawDebugText(std::string text, float x, float y) {
 
 void drawRect(float x, float y, float width, float height, std::int32_t red, std::int32_t green,
               std::int32_t blue, std::int32_t alpha) {
-    call(n::DRAW_RECT, x, y, width, height, red, green, blue, alpha);
+    call(n::DRAW_RECT, x, y, width, height, red, green, blue, alpha,
+         false); // the game reads a ninth argument: pushed as 0
 }
 
 void drawDebugRowBackground(float y, float height) {

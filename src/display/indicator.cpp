@@ -14,7 +14,7 @@ void drawIndicator(std::int32_t green, std::int32_t blue) {
              0.5f, 0.005f);
     drawText(state.indicatorStatus, 0, 0.35f, 255, green, blue, 0.5f, 0.02f);
     drawRect(0.5f, 0.025f, 0.1f, 0.05f, 0, 255, 255, 75); // the backing, after both lines
-    host::call(natives::NATIVE_F1307EF624A80D87, 0);
+    host::call(natives::GET_ASPECT_RATIO, false);         // its answer is not needed
 }
 
 void updateIndicatorStatus() {

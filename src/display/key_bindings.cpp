@@ -24,8 +24,16 @@ constexpr std::array<KeyBinding, 6> keyBindings{{
     {"Flash Mode: ", &Settings::keyFlash},
 }};
 
-const KeyBinding& binding(KeyBindingId id) {
-    return keyBindings.at(static_cast<std::size_t>(id));
+// The binding of an id, or nullptr for an id that is none of the six (callers check first; this
+// keeps a wrong id from throwing or reading outside the table).
+const KeyBinding* binding(KeyBindingId id) {
+    const auto index = static_cast<std::int32_t>(id);
+    return isKeyBinding(index) ? &keyBindings[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::string prefixOf(KeyBindingId id) {
+    const KeyBinding* found = binding(id);
+    return found ? found->prefix : "";
 }
 
 } // namespace
@@ -35,7 +43,13 @@ bool isKeyBinding(std::int32_t id) {
 }
 
 std::uint32_t& boundKey(KeyBindingId id) {
-    return settings.*binding(id).field;
+    static std::uint32_t unbound = 0; // written and read by nothing else
+    const KeyBinding* found = binding(id);
+    if (found == nullptr) {
+        unbound = 0;
+        return unbound;
+    }
+    return settings.*found->field;
 }
 
 std::string keyItemLabel(KeyBindingId id) {
@@ -43,12 +57,12 @@ std::string keyItemLabel(KeyBindingId id) {
 }
 
 std::string keyCaptureLabel(KeyBindingId id) {
-    return std::string(binding(id).prefix) + "><";
+    return prefixOf(id) + "><";
 }
 
 std::string keyItemLabelFor(KeyBindingId id, std::uint32_t code) {
     // keyName answers "?" for a hand-edited code beyond the table.
-    return std::string(binding(id).prefix) + keyName(code);
+    return prefixOf(id) + keyName(code);
 }
 
 } // namespace kv

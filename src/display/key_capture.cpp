@@ -24,6 +24,8 @@ void takeKey(std::uint32_t code) {
                         static_cast<std::int32_t>(target));
     saveSettings();
     state.keyCaptureActive = false;
+    // The press that was captured is spent: the key acts only once released and pressed again.
+    spendKeyPress(code);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ Ped playerPed() {
 
 std::array<Row, rowCount> buildRows() {
     // Built in row order: the player character is looked up afresh for its speed and heading.
-    return {{
+    auto rows = std::to_array<Row>({
         {"Timestamp", buildTimestamp},
         {"Version", versionText},
         {"Frametime", integerText(state.frameTime)},
@@ -85,7 +85,10 @@ std::array<Row, rowCount> buildRows() {
         {"Water Height", floatText(state.waterHeight)},
         {"Ground Height", floatText(state.groundHeight)},
         {"Player Height", floatText(state.playerHeight)},
-    }};
+    });
+    // A row left out of the list would be an empty one.
+    static_assert(std::tuple_size_v<decltype(rows)> == rowCount, "one entry per overlay row");
+    return rows;
 }
 
 // Each strip is one pixel short of a row, so a line of the game shows between rows. A screen

@@ -97,7 +97,7 @@ void runOnGround() {
 
 void flyThroughAir() {
     state.velocityZ = static_cast<float>(static_cast<double>(state.velocityZ) -
-                                         static_cast<double>(state.frameTime) * gravityPerMs);
+                                         static_cast<double>(flashFrameTime()) * gravityPerMs);
     // The fall grows with real frame time; in slow motion the ped gets it scaled down by the
     // multiplicator, while velocityZ itself keeps growing undivided.
     const float fall =
@@ -141,6 +141,7 @@ void flashTick() {
     } else {
         standBy();
     }
+    carryStepRemainder();
 }
 
 } // namespace kv

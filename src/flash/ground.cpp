@@ -15,12 +15,19 @@ namespace n = natives;
 
 constexpr float probeDepth = 1000.0f;
 constexpr float noGround = -1000.0f;
+constexpr float noWater = -1000.0f; // waterHeight where the game reports no water
 constexpr float feetBelowPosition = 1.0f;
 
 } // namespace
 
 void sampleWaterAndGround() {
-    call(n::GET_WATER_HEIGHT, state.playerX, state.playerY, state.playerHeight, &state.waterHeight);
+    // The game answers false where there is no water, and may then leave the out-value as it was:
+    // only a level it reports now counts, so an earlier lake or the load-time 0 never holds the
+    // ped.
+    float reported = noWater;
+    const bool water = call<bool>(n::GET_WATER_HEIGHT, state.playerX, state.playerY,
+                                  state.playerHeight, &reported);
+    state.waterHeight = water ? reported : noWater;
 
     std::int32_t hit = 0;
     Vector3 end;
@@ -28,10 +35,10 @@ void sampleWaterAndGround() {
               state.playerHeight - probeDepth, hit, end);
     state.groundHeight = hit != 0 ? end.z : noGround;
 
-    // Water above the ground and at most 2 m below the ped: put the ped onto its surface. A wall
-    // run in the last tick is not interrupted by water underneath.
-    if (state.waterHeight > state.groundHeight && state.waterHeight - state.playerHeight > -2.0f &&
-        state.flashState != 2) {
+    // Water reported here, above the ground and at most 2 m below the ped: put the ped onto its
+    // surface. A wall run in the last tick is not interrupted by water underneath.
+    if (water && state.waterHeight > state.groundHeight &&
+        state.waterHeight - state.playerHeight > -2.0f && state.flashState != 2) {
         const Ped ped = call<Ped>(n::PLAYER_PED_ID);
         call(n::SET_ENTITY_COORDS, ped, state.playerX, state.playerY, state.waterHeight, 1, 1, 1,
              1);

@@ -46,8 +46,12 @@ void drawProbeMarker(float x, float y, std::int32_t green) {
     std::int32_t width = 0;
     std::int32_t height = 0;
     call(n::_GET_SCREEN_ACTIVE_RESOLUTION, &width, &height);
+    // A screen reported without pixels gives the marker no size: it is left out.
+    if (width <= 0 || height <= 0) {
+        return;
+    }
     call(n::DRAW_RECT, x, y, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height),
-         255, green, 0, 255);
+         255, green, 0, 255, false); // the game reads a ninth argument: pushed as 0
 }
 
 } // namespace kv

@@ -12,11 +12,13 @@ namespace kv {
 // requested end point red and the reported one yellow and counts the probe and its hit.
 void castProbe(float startX, float startY, float startZ, float endX, float endY, float endZ,
                std::int32_t& hit, Vector3& endPoint);
-// Draws a two-pixel square at a screen position, red to yellow by the green component.
+// Draws a two-pixel square at a screen position, red to yellow by the green component; nothing on
+// a screen that reports a width or height of 0.
 void drawProbeMarker(float x, float y, std::int32_t green);
 
-// First step of ground running: measures waterHeight and groundHeight and holds the ped on a
-// water surface no more than 2 m below it (flashState 1; otherwise 0).
+// First step of ground running: measures waterHeight (-1000 where the game reports no water) and
+// groundHeight and holds the ped on a water surface the game reports this tick no more than 2 m
+// below it (flashState 1; otherwise 0).
 void sampleWaterAndGround();
 // After the run's velocity is set: pulls the ped down onto ground less than 1.5 m below its feet
 // just ahead, then sets the running animation's rate.

@@ -73,7 +73,7 @@ void steerFlash(float factor) {
             state.facingHeading +=
                 steps * factor * static_cast<float>(v - controlAtRest) * turnPerUnit;
             if (state.facingHeading > 360.0f) {
-                state.facingHeading -= 360.0f;
+                state.facingHeading = wrapDegrees(state.facingHeading);
             }
         } else if (controlValue(rightControl) > controlAtRest) {
             const std::int32_t v = controlValue(rightControl);

@@ -1,5 +1,6 @@
 // Running up a wall that blocks the run.
 #include "core/state.h"
+#include "flash/controls.h"
 #include "flash/probes.h"
 #include "host/natives.h"
 #include "settings/settings.h"
@@ -63,9 +64,9 @@ void runOnWall() {
     // the run otherwise.
     if (state.flashState == 2 && state.wallPitch < uprightPitch) {
         if (state.slowmoEnabled) {
-            state.wallPitch += static_cast<float>(state.frameTime / 2);
+            state.wallPitch += static_cast<float>(flashFrameTime() / 2);
         } else {
-            state.wallPitch += static_cast<float>(state.frameTime) * state.multiplicator * 0.5f;
+            state.wallPitch += static_cast<float>(flashFrameTime()) * state.multiplicator * 0.5f;
         }
     }
     if (call<float>(n::GET_ENTITY_PITCH, state.playerPed) > uprightPitch) {

@@ -29,8 +29,9 @@ struct HostFunctions {
 // The table in use; empty until bindHost has succeeded.
 extern HostFunctions hostFunctions;
 
-// Looks the eight functions up in the running host. Returns false, leaving the table empty, when
-// the host or any one of its functions is missing. Implemented by each platform back end.
+// Binds the table to the running host's eight functions. Returns false, leaving the table empty,
+// when the host or any one of its functions is missing. Implemented by each platform back end (on
+// Windows they are static imports, which the loader has bound before the library entry runs).
 bool bindHost();
 
 } // namespace kv::host

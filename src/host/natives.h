@@ -11,6 +11,7 @@ inline constexpr Native CLEAR_TIMECYCLE_MODIFIER{0x0F07E7745A236711ULL, "CLEAR_T
 inline constexpr Native DOES_PARTICLE_FX_LOOPED_EXIST{0x74AFEF0D2E1E409BULL,
                                                       "DOES_PARTICLE_FX_LOOPED_EXIST"};
 inline constexpr Native DRAW_RECT{0x3A618A217E5154F0ULL, "DRAW_RECT"};
+inline constexpr Native GET_ASPECT_RATIO{0xF1307EF624A80D87ULL, "GET_ASPECT_RATIO"};
 inline constexpr Native GET_CONTROL_VALUE{0xD95E79E8686D2C27ULL, "GET_CONTROL_VALUE"};
 inline constexpr Native GET_ENTITY_COORDS{0x3FEF770D40960D5AULL, "GET_ENTITY_COORDS"};
 inline constexpr Native GET_ENTITY_HEADING{0xE83D4F9BA2A38914ULL, "GET_ENTITY_HEADING"};
@@ -71,8 +72,5 @@ inline constexpr Native _SET_PTFX_ASSET_NEXT_CALL{0x6C38AF3693A69A91ULL,
                                                   "_SET_PTFX_ASSET_NEXT_CALL"};
 inline constexpr Native _SET_TEXT_ENTRY{0x25FBB336DF1804CBULL, "_SET_TEXT_ENTRY"};
 inline constexpr Native _WORLD3D_TO_SCREEN2D{0x34E82F05DF2974F5ULL, "_WORLD3D_TO_SCREEN2D"};
-// Called once after the status indicator's backing rectangle, with the single argument 0. The
-// game's name for it is not known to us, so it goes by its hash.
-inline constexpr Native NATIVE_F1307EF624A80D87{0xF1307EF624A80D87ULL, "0xF1307EF624A80D87"};
 
 } // namespace kv::natives

@@ -2,158 +2,158 @@
 
 namespace kv {
 
+namespace {
+
 // Names follow the published Windows virtual-key list; codes without a name of their own are "?".
-const std::array<const char*, 255> KeyNameTable{
-    "None",
+// Every code from 0 to 254 has its entry (a missing one would leave a null name), and the comment
+// on every fifth line is that entry's code.
+constexpr auto keyNameList = std::to_array<const char*>({
+    "None", // 0
     "L Button",
     "R Button",
     "Cancel",
-    "M Button", // 0
-    "X Button",
+    "M Button",
+    "X Button", // 5
     "X Button",
     "?",
     "Back",
-    "Tab", // 5
-    "Line Feed",
+    "Tab",
+    "Line Feed", // 10
     "?",
     "Clear",
     "Return",
-    "?", // 10
     "?",
+    "?", // 15
     "Shift",
     "Control",
     "Menu",
-    "Pause", // 15
-    "Capital",
+    "Pause",
+    "Capital", // 20
     "Kana Mode",
     "?",
     "Junja Mode",
-    "Final Mode", // 20
-    "Hanja Mode",
+    "Final Mode",
+    "Hanja Mode", // 25
     "?",
     "Escape",
     "IME Convert",
-    "IME Nonconvert", // 25
-    "IME Accept",
+    "IME Nonconvert",
+    "IME Accept", // 30
     "IME Change Mode",
     "Space",
     "Page Up",
-    "Next", // 30
-    "End",
+    "Next",
+    "End", // 35
     "Home",
     "Left",
     "Up",
-    "Right", // 35
-    "Down",
+    "Right",
+    "Down", // 40
     "Select",
     "Print",
     "Execute",
-    "Print Screen", // 40
-    "Insert",
+    "Print Screen",
+    "Insert", // 45
     "Delete",
     "Help",
     "0 Key",
-    "1 Key", // 45
-    "2 Key",
+    "1 Key",
+    "2 Key", // 50
     "3 Key",
     "4 Key",
     "5 Key",
-    "6 Key", // 50
-    "7 Key",
+    "6 Key",
+    "7 Key", // 55
     "8 Key",
     "9 Key",
     "?",
-    "?", // 55
-    "?",
-    "?",
-    "?",
     "?",
     "?", // 60
-    "A",
+    "?",
+    "?",
+    "?",
+    "?",
+    "A", // 65
     "B",
     "C",
     "D",
-    "E", // 65
-    "F",
+    "E",
+    "F", // 70
     "G",
     "H",
     "I",
-    "J", // 70
-    "K",
+    "J",
+    "K", // 75
     "L",
     "M",
     "N",
-    "O", // 75
-    "P",
+    "O",
+    "P", // 80
     "Q",
     "R",
     "S",
-    "T", // 80
-    "U",
+    "T",
+    "U", // 85
     "V",
     "W",
     "X",
-    "Y", // 85
-    "Z",
+    "Y",
+    "Z", // 90
     "Win L",
     "Win R",
     "Apps",
-    "?", // 90
-    "Sleep",
+    "?",
+    "Sleep", // 95
     "Numpad 0",
     "Numpad 1",
     "Numpad 2",
-    "Numpad 3", // 95
-    "Numpad 4",
+    "Numpad 3",
+    "Numpad 4", // 100
     "Numpad 5",
     "Numpad 6",
     "Numpad 7",
-    "Numpad 8", // 100
-    "Numpad 9",
+    "Numpad 8",
+    "Numpad 9", // 105
     "Multiply",
     "Plus",
     "Numpad Return",
-    "Minus", // 105
-    "Decimal",
+    "Minus",
+    "Decimal", // 110
     "Divide",
     "F1",
     "F2",
-    "F3", // 110
-    "F4",
+    "F3",
+    "F4", // 115
     "F5",
     "F6",
     "F7",
-    "F8", // 115
-    "F9",
+    "F8",
+    "F9", // 120
     "F10",
     "F11",
     "F12",
-    "F13", // 120
-    "F14",
+    "F13",
+    "F14", // 125
     "F15",
     "F16",
     "F17",
-    "F18", // 125
-    "F19",
+    "F18",
+    "F19", // 130
     "F20",
     "F21",
     "F22",
-    "F23", // 130
-    "F24",
-    "?",
-    "?",
-    "?",
-    "?", // 135
+    "F23",
+    "F24", // 135
     "?",
     "?",
     "?",
     "?",
-    "Num Lock", // 140
-    "Scroll",
+    "?", // 140
     "?",
     "?",
     "?",
-    "?", // 145
+    "Num Lock",
+    "Scroll", // 145
     "?",
     "?",
     "?",
@@ -164,43 +164,43 @@ const std::array<const char*, 255> KeyNameTable{
     "?",
     "?",
     "?", // 155
-    "Shift L",
+    "?",
+    "?",
+    "?",
+    "?",
+    "Shift L", // 160
     "Shift R",
     "Ctrl L",
     "Ctrl R",
-    "Menu L", // 160
-    "Menu R",
+    "Menu L",
+    "Menu R", // 165
     "Back Browser",
     "Forward Browser",
     "Refresh Browser",
-    "Stop Browser", // 165
-    "Search Browser",
+    "Stop Browser",
+    "Search Browser", // 170
     "Favorites Browser",
     "Home Browser",
     "Mute",
-    "Vol Down", // 170
-    "Vol Up",
+    "Vol Down",
+    "Vol Up", // 175
     "Next Track",
     "Prev Track",
     "Stop",
-    "Play/Pause", // 175
-    "Mail",
+    "Play/Pause",
+    "Mail", // 180
     "Select Media",
     "Launch 1",
     "Launch 2",
-    "?", // 180
     "?",
+    "?", // 185
     "OEM 1",
     "OEM Plus",
     "OEM Comma",
-    "OEM Minus", // 185
-    "OEM Period",
+    "OEM Minus",
+    "OEM Period", // 190
     "OEM Question",
     "OEM Tilde",
-    "?",
-    "?", // 190
-    "?",
-    "?",
     "?",
     "?",
     "?", // 195
@@ -223,23 +223,23 @@ const std::array<const char*, 255> KeyNameTable{
     "?",
     "?",
     "?",
-    "OEM Bracket Open", // 215
-    "OEM 5",
+    "?", // 215
+    "?",
+    "?",
+    "?",
+    "OEM Bracket Open",
+    "OEM 5", // 220
     "OEM 6",
     "OEM 7",
     "OEM 8",
-    "?", // 220
     "?",
+    "?", // 225
     "OEM Backslash",
     "?",
     "?",
-    "Process", // 225
-    "?",
-    "Packet",
-    "?",
-    "?",
+    "Process",
     "?", // 230
-    "?",
+    "Packet",
     "?",
     "?",
     "?",
@@ -250,16 +250,25 @@ const std::array<const char*, 255> KeyNameTable{
     "?",
     "?", // 240
     "?",
+    "?",
+    "?",
+    "?",
+    "?", // 245
     "Attention",
     "Crsel",
     "Exsel",
-    "Erase EoF", // 245
-    "Play",
+    "Erase EoF",
+    "Play", // 250
     "Zoom",
     "No Name",
     "Pa 1",
-    "OEM Clear", // 250
-};
+    "OEM Clear",
+});
+static_assert(keyNameList.size() == 255, "one name for every code from 0 to 254");
+
+} // namespace
+
+const std::array<const char*, 255> KeyNameTable = keyNameList;
 
 const char* keyName(std::uint32_t code) {
     return code < KeyNameTable.size() ? KeyNameTable[code] : "?";

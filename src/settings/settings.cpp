@@ -4,7 +4,9 @@
 #include "platform/platform.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace kv {
 
@@ -36,7 +38,7 @@ constexpr SettingKey flagKey(const char* section, const char* key, std::uint8_t 
 
 // The file's sections and keys in the order a full save writes them. ("Camera Stearing" is
 // spelled so in every file the plug-in has ever written.)
-const std::array<SettingKey, 27> settingKeys{{
+constexpr std::array<SettingKey, 27> settingKeys{{
     unsignedKey("Keys", "Slow Down", &Settings::keySlow),
     unsignedKey("Keys", "Faster", &Settings::keyFast),
     unsignedKey("Keys", "Toggle Slowmo", &Settings::keyToggle),
@@ -65,6 +67,21 @@ const std::array<SettingKey, 27> settingKeys{{
     flagKey("Debug", "HUD", &Settings::debugHud),
     signedKey("Saved", "Timescale", &Settings::timescale),
 }};
+
+// loadSettings reads the keys in the save order, except that "Camera Stearing" is read before
+// "Wall Running" (positions 14 and 15 of the save order).
+constexpr std::size_t wallRunningIndex = 14;
+constexpr std::size_t cameraSteeringIndex = 15;
+constexpr std::array<std::size_t, settingKeys.size()> readingOrder = [] {
+    std::array<std::size_t, settingKeys.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::swap(order[wallRunningIndex], order[cameraSteeringIndex]);
+    return order;
+}();
+static_assert(settingKeys[wallRunningIndex].flagField == &Settings::wallRunning);
+static_assert(settingKeys[cameraSteeringIndex].flagField == &Settings::cameraSteering);
 
 void loadKey(const SettingKey& entry, const std::string& path) {
     if (entry.unsignedField) {
@@ -110,8 +127,8 @@ void loadSettings() {
     if (!state.settingsPath) {
         return;
     }
-    for (const SettingKey& entry : settingKeys) {
-        loadKey(entry, *state.settingsPath);
+    for (const std::size_t index : readingOrder) {
+        loadKey(settingKeys[index], *state.settingsPath);
     }
 }
 

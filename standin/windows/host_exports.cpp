@@ -1,43 +1,50 @@
-// The eight host functions, as plain C functions. The library's .def file exports them under
-// the MSVC-decorated C++ names the real ScriptHookV.dll uses, which is how the plug-in finds them.
+// The eight host functions, defined under the declarations the plug-in imports them by
+// (script_hook_v.h): their names are the MSVC-decorated ones of the real ScriptHookV.dll, and the
+// plug-in's ScriptHookV.def exports them.
+#include "platform/windows/script_hook_v.h"
 #include "standin/windows/fibre_host.h"
 
 #include <cstdint>
 
 using kv::standin::FibreHost;
 
-extern "C" {
+namespace {
 
-void hostScriptRegister(void* module, kv::host::ScriptMainFn scriptMain) {
+// The same arguments in the host's Windows types: handed over as they are.
+kv::host::KeyboardHandlerFn asHandler(ScriptHookKeyboardFn handler) {
+    return reinterpret_cast<kv::host::KeyboardHandlerFn>(handler);
+}
+
+} // namespace
+
+void scriptRegister(HINSTANCE module, ScriptHookMainFn scriptMain) {
     FibreHost::instance().scriptRegister(module, scriptMain);
 }
 
-void hostScriptUnregister(void* module) {
+void scriptUnregister(HINSTANCE module) {
     FibreHost::instance().scriptUnregister(module);
 }
 
-void hostKeyboardHandlerRegister(kv::host::KeyboardHandlerFn handler) {
-    FibreHost::instance().keyboardHandlerRegister(handler);
+void keyboardHandlerRegister(ScriptHookKeyboardFn handler) {
+    FibreHost::instance().keyboardHandlerRegister(asHandler(handler));
 }
 
-void hostKeyboardHandlerUnregister(kv::host::KeyboardHandlerFn handler) {
-    FibreHost::instance().keyboardHandlerUnregister(handler);
+void keyboardHandlerUnregister(ScriptHookKeyboardFn handler) {
+    FibreHost::instance().keyboardHandlerUnregister(asHandler(handler));
 }
 
-void hostScriptWait(std::uint32_t ms) {
+void scriptWait(DWORD ms) {
     FibreHost::instance().scriptWait(ms);
 }
 
-void hostNativeInit(std::uint64_t hash) {
+void nativeInit(unsigned long long hash) {
     FibreHost::instance().nativeInit(hash);
 }
 
-void hostNativePush64(std::uint64_t word) {
+void nativePush64(unsigned long long word) {
     FibreHost::instance().nativePush64(word);
 }
 
-std::uint64_t* hostNativeCall() {
+unsigned long long* nativeCall() {
     return FibreHost::instance().nativeCall();
 }
-
-} // extern "C"

@@ -23,36 +23,36 @@ const FrameRecord* frameAt(int frame) {
 
 extern "C" {
 
-int standinRunFrames(int count) {
+__declspec(dllexport) int standinRunFrames(int count) {
     return FibreHost::instance().runFrames(count);
 }
 
-void standinKeyEvent(std::uint32_t key, int isUpNow) {
+__declspec(dllexport) void standinKeyEvent(std::uint32_t key, int isUpNow) {
     FibreHost::instance().keyEvent(key, isUpNow != 0);
 }
 
-int standinScriptRegistered() {
+__declspec(dllexport) int standinScriptRegistered() {
     return FibreHost::instance().scriptRegistered() ? 1 : 0;
 }
 
-int standinKeyboardHandlerRegistered() {
+__declspec(dllexport) int standinKeyboardHandlerRegistered() {
     return FibreHost::instance().keyboardHandlerRegistered() ? 1 : 0;
 }
 
-void standinClearRecords() {
+__declspec(dllexport) void standinClearRecords() {
     FibreHost::instance().clearRecords();
 }
 
-int standinFrameCount() {
+__declspec(dllexport) int standinFrameCount() {
     return static_cast<int>(FibreHost::instance().frames().size());
 }
 
-int standinCallCount(int frame) {
+__declspec(dllexport) int standinCallCount(int frame) {
     const FrameRecord* record = frameAt(frame);
     return record ? static_cast<int>(record->calls.size()) : 0;
 }
 
-int standinCallText(int frame, int index, char* buffer, int size) {
+__declspec(dllexport) int standinCallText(int frame, int index, char* buffer, int size) {
     const FrameRecord* record = frameAt(frame);
     if (record == nullptr || index < 0 || static_cast<std::size_t>(index) >= record->calls.size()) {
         return -1;
@@ -66,12 +66,12 @@ int standinCallText(int frame, int index, char* buffer, int size) {
     return static_cast<int>(text.size());
 }
 
-int standinTimeScaleCount(int frame) {
+__declspec(dllexport) int standinTimeScaleCount(int frame) {
     const FrameRecord* record = frameAt(frame);
     return record ? static_cast<int>(record->timeScales.size()) : 0;
 }
 
-float standinTimeScale(int frame, int index) {
+__declspec(dllexport) float standinTimeScale(int frame, int index) {
     const FrameRecord* record = frameAt(frame);
     if (record == nullptr || index < 0 ||
         static_cast<std::size_t>(index) >= record->timeScales.size()) {

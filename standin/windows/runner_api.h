@@ -1,8 +1,9 @@
 #pragma once
 // Extra exports of the stand-in ScriptHookV.dll through which the game process of the tests
 // drives it: run frames, send keyboard events, read what the plug-in did. The real host has
-// none of these. Plain C names, so the game process looks them up with GetProcAddress (it loads
-// the host library at run time, as the game does) and declares its pointers with decltype.
+// none of these. Plain C names, exported by their definitions, so the game process looks them up
+// with GetProcAddress (it loads the host library at run time, as the game does) and declares its
+// pointers with decltype.
 #include <cstdint>
 
 extern "C" {

@@ -71,6 +71,8 @@ TEST(ScenarioParser, SceneCameraSettingsAndPictures) {
     EXPECT_EQ(only("place 1 2 3").numbers.size(), 3u);
     EXPECT_EQ(only("place 1 2 3 90").numbers[3], 90.0f);
     EXPECT_EQ(only("water -1.5").numbers[0], -1.5f);
+    EXPECT_EQ(only("lake -20 5 20 200 0").verb, Verb::lake);
+    EXPECT_EQ(only("basin -20 20 20 200 -8").numbers[4], -8.0f);
 
     const Action sprint = only("control sprint");
     EXPECT_EQ(sprint.group, 1);
@@ -114,6 +116,7 @@ TEST(ScenarioParser, BadLinesSayWhatIsWrong) {
         {"setting Options Volume = loud", "expected a whole number"},
         {"place 1 2", "expected X Y Z"},
         {"wall 0 0 0 1 1", "expected two opposite corners"},
+        {"lake 0 0 1 1", "expected X1 Y1 X2 Y2 SURFACE"},
         {"ground high", "\"high\" is not a number"},
         {"water nan", "\"nan\" is not a number"},
         {"view sideways", "expected first-person, third-person or a view mode"},

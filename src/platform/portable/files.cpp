@@ -1,10 +1,13 @@
 // Files, folders and the settings INI for machines without Windows.
 #include "platform/platform.h"
+#include "platform/portable/ini_observer.h"
 #include "platform/portable/ini_text.h"
 #include "platform/portable/local_path.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -34,24 +37,47 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return text.str();
 }
 
-// Replaces the file in one step: the new text goes to a temporary file beside it, which is then
-// renamed over the old one, so a crash or a full disc never leaves half a file behind.
-void replaceFile(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return;
+// What Windows allows with a file: a read-only file (no write permission bit) is not written and
+// an unreadable one (no read permission bit) is not read. The permission bits count even for the
+// superuser, who may open anything here but not on Windows.
+bool permits(const std::string& path, int accessMode, mode_t anyBit) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & anyBit) != 0 &&
+           ::access(path.c_str(), accessMode) == 0;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool writeAll(int descriptor, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t step =
+            ::write(descriptor, content.data() + written, content.size() - written);
+        if (step <= 0) {
+            return false;
         }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return;
-        }
+        written += static_cast<std::size_t>(step);
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    return true;
+}
+
+// Replaces the file in one step: the new text goes to a temporary file of a fresh name beside it,
+// which is then renamed over the old one, so a crash or a full disc never leaves half a file
+// behind, and a temporary file left by an earlier crash is never in the way.
+void replaceFile(const std::string& path, const std::string& content) {
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
+        return;
+    }
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, content);
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
     }
 }
@@ -82,15 +108,26 @@ void createDirectory(const std::string& path) {
 }
 
 std::FILE* openForReading(const std::string& path, int& errorNumber) {
+    const std::string local = localPath(path);
+    // A folder is no file, as on Windows (where opening one fails with EACCES).
+    if (isDirectory(local)) {
+        errorNumber = EISDIR;
+        return nullptr;
+    }
     errno = 0;
-    std::FILE* file = std::fopen(localPath(path).c_str(), "rb");
+    std::FILE* file = std::fopen(local.c_str(), "rb");
     errorNumber = file ? 0 : errno;
     return file;
 }
 
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,
                          std::int32_t defaultValue, const std::string& path) {
-    const std::optional<std::string> content = readWholeFile(localPath(path));
+    if (iniReadObserver) {
+        iniReadObserver(section, key);
+    }
+    const std::string local = localPath(path);
+    const std::optional<std::string> content =
+        permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH) ? readWholeFile(local) : std::nullopt;
     if (!content) {
         return static_cast<std::uint32_t>(defaultValue);
     }
@@ -100,6 +137,11 @@ std::uint32_t iniReadInt(const std::string& section, const std::string& key,
 void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
                     const std::string& path) {
     const std::string local = localPath(path);
+    // As on Windows, a read-only file stays as it is, and so does one that cannot be read.
+    if (exists(local) && (!permits(local, W_OK, S_IWUSR | S_IWGRP | S_IWOTH) ||
+                          !permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH))) {
+        return;
+    }
     const std::optional<std::string> existing = readWholeFile(local);
     const std::string updated =
         ini::setValue(existing.value_or(std::string()), section, key, value);

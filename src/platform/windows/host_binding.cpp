@@ -1,42 +1,67 @@
-// Binds the host table to the functions of the ScriptHookV.dll already loaded in the game.
-// They are looked up by their MSVC-decorated names, so no import library is needed and the same
-// source builds with MinGW and with MSVC.
+// Binds the host table to the eight functions Kronavell.asi imports from ScriptHookV.dll. They are
+// static imports, so the Windows loader has loaded the host and bound them before the library
+// entry runs (or refused to load the plug-in at all); nothing is looked up here.
 #include "host/host_api.h"
+#include "platform/windows/script_hook_v.h"
 
-#include <windows.h>
+#include <cstdint>
 
 namespace kv::host {
 
 namespace {
 
-template <class Fn> bool resolve(HMODULE module, const char* decoratedName, Fn& target) {
-    target = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, decoratedName)));
-    return target != nullptr;
+// The host's types spell the same arguments with Windows types (DWORD, WORD, BYTE, BOOL): the
+// same sizes and the same calling convention, so the handler is handed over as it is.
+ScriptHookKeyboardFn asHostHandler(KeyboardHandlerFn handler) {
+    return reinterpret_cast<ScriptHookKeyboardFn>(handler);
+}
+
+void callScriptRegister(void* module, ScriptMainFn scriptMain) {
+    ::scriptRegister(static_cast<HINSTANCE>(module), scriptMain);
+}
+
+void callScriptUnregister(void* module) {
+    ::scriptUnregister(static_cast<HINSTANCE>(module));
+}
+
+void callKeyboardHandlerRegister(KeyboardHandlerFn handler) {
+    ::keyboardHandlerRegister(asHostHandler(handler));
+}
+
+void callKeyboardHandlerUnregister(KeyboardHandlerFn handler) {
+    ::keyboardHandlerUnregister(asHostHandler(handler));
+}
+
+void callScriptWait(std::uint32_t ms) {
+    ::scriptWait(ms);
+}
+
+// The native calls take and give the table's own types, but are wrapped all the same: under GCC
+// the address of a function with a quoted assembler name cannot be taken (the compiler's
+// indirection cell for it gets a name the assembler rejects), while a call to it works.
+void callNativeInit(std::uint64_t hash) {
+    ::nativeInit(hash);
+}
+
+void callNativePush64(std::uint64_t word) {
+    ::nativePush64(word);
+}
+
+std::uint64_t* callNativeCall() {
+    return ::nativeCall();
 }
 
 } // namespace
 
 bool bindHost() {
-    HostFunctions found;
-    const HMODULE module = GetModuleHandleA("ScriptHookV.dll");
-    if (module == nullptr) {
-        return false;
-    }
-    bool ok = true;
-    ok &= resolve(module, "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z", found.scriptRegister);
-    ok &= resolve(module, "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z", found.scriptUnregister);
-    ok &= resolve(module, "?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z",
-                  found.keyboardHandlerRegister);
-    ok &= resolve(module, "?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z",
-                  found.keyboardHandlerUnregister);
-    ok &= resolve(module, "?scriptWait@@YAXK@Z", found.scriptWait);
-    ok &= resolve(module, "?nativeInit@@YAX_K@Z", found.nativeInit);
-    ok &= resolve(module, "?nativePush64@@YAX_K@Z", found.nativePush64);
-    ok &= resolve(module, "?nativeCall@@YAPEA_KXZ", found.nativeCall);
-    if (!ok) {
-        return false;
-    }
-    hostFunctions = found;
+    hostFunctions.scriptRegister = callScriptRegister;
+    hostFunctions.scriptUnregister = callScriptUnregister;
+    hostFunctions.keyboardHandlerRegister = callKeyboardHandlerRegister;
+    hostFunctions.keyboardHandlerUnregister = callKeyboardHandlerUnregister;
+    hostFunctions.scriptWait = callScriptWait;
+    hostFunctions.nativeInit = callNativeInit;
+    hostFunctions.nativePush64 = callNativePush64;
+    hostFunctions.nativeCall = callNativeCall;
     return true;
 }
 

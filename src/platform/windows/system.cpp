@@ -1,14 +1,13 @@
 // Clocks, files, controller, sound, message box and shell through the real Win32 calls.
-// Paths and INI names go through the wide calls, converted from and to UTF-8 here, so that a
-// documents folder whose name the ANSI code page cannot spell still works; the settings file
-// itself keeps its narrow text.
+// Paths, INI names and the texts of the message box and the shell call go through the wide calls,
+// converted from and to UTF-8 here, so that a documents folder whose name the ANSI code page
+// cannot spell still works; the settings file itself keeps its narrow text.
 #include "platform/platform.h"
 #include "platform/windows/wide_text.h"
 
 #include <windows.h>
 
 #include <cerrno>
-#include <ctime>
 #include <mmsystem.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -16,12 +15,36 @@
 
 namespace kv::platform {
 
+namespace {
+
+// The performance counter: monotonic, unaffected by changes of the system time (the C runtime's
+// clock() follows the system time, so a clock set back made the frame time negative), and finer
+// than the tick counts. Read when the library is loaded; the process clock counts from there.
+std::int64_t performanceCount() {
+    LARGE_INTEGER count{};
+    QueryPerformanceCounter(&count);
+    return count.QuadPart;
+}
+
+std::int64_t performanceFrequency() {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
+}
+
+const std::int64_t loadCount = performanceCount();
+const std::int64_t countsPerSecond = performanceFrequency();
+
+} // namespace
+
 std::int32_t processClockMs() {
-    // The C runtime's clock counts since the process started. Widened before the conversion to
-    // milliseconds, which would otherwise overflow after about half an hour of play; the result
-    // wraps like any 32-bit millisecond count, and the frame time is taken wrap-safe.
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(std::clock()) * 1000 /
-                                     CLOCKS_PER_SEC);
+    // Whole seconds and the rest apart, so that the conversion to milliseconds cannot overflow
+    // however long the game runs; the result wraps like any 32-bit millisecond count, and the
+    // frame time is taken wrap-safe.
+    const std::int64_t elapsed = performanceCount() - loadCount;
+    const std::int64_t ms =
+        elapsed / countsPerSecond * 1000 + elapsed % countsPerSecond * 1000 / countsPerSecond;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)));
 }
 
 std::uint32_t tickCount() {
@@ -82,11 +105,11 @@ void playWavImage(const std::uint8_t* image, std::size_t /*size*/) {
 }
 
 void showMessageBox(const std::string& title, const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK);
+    MessageBoxW(nullptr, toWide(text).c_str(), toWide(title).c_str(), MB_OK);
 }
 
 void shellOpen(const std::string& verb, const std::string& target) {
-    ShellExecuteA(nullptr, verb.c_str(), target.c_str(), nullptr, nullptr, 0);
+    ShellExecuteW(nullptr, toWide(verb).c_str(), toWide(target).c_str(), nullptr, nullptr, 0);
 }
 
 } // namespace kv::platform

@@ -1,7 +1,9 @@
 #include "game.h"
 
 #include "checks.h"
+#include "pe_imports.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace kv::wine {
@@ -15,8 +17,15 @@ template <class Fn> bool resolve(HMODULE module, const char* name, Fn& target) {
 
 } // namespace
 
+std::filesystem::path programFolder() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::filesystem::path(path).parent_path();
+}
+
 bool Game::loadHostAndPlugin() {
-    return check(loadHost(), "ScriptHookV.dll loads") && check(loadPlugin(), "Kronavell.asi loads");
+    return check(loadPlugin(), "Kronavell.asi loads") &&
+           check(host_ != nullptr, "the loader brought in ScriptHookV.dll with it");
 }
 
 Game::~Game() {
@@ -24,30 +33,64 @@ Game::~Game() {
     // The host stays loaded until the process ends, as in the game.
 }
 
-bool Game::loadHost(const std::wstring& path) {
-    host_ = LoadLibraryW(path.c_str());
-    if (host_ == nullptr) {
-        return false;
-    }
+bool Game::bindApi(HMODULE host) {
     bool ok = true;
-    ok &= resolve(host_, "standinRunFrames", api_.runFrames);
-    ok &= resolve(host_, "standinKeyEvent", api_.keyEvent);
-    ok &= resolve(host_, "standinScriptRegistered", api_.scriptRegistered);
-    ok &= resolve(host_, "standinKeyboardHandlerRegistered", api_.keyboardRegistered);
-    ok &= resolve(host_, "standinFrameCount", api_.frameCount);
-    ok &= resolve(host_, "standinCallCount", api_.callCount);
-    ok &= resolve(host_, "standinCallText", api_.callText);
-    ok &= resolve(host_, "standinTimeScaleCount", api_.timeScaleCount);
-    ok &= resolve(host_, "standinTimeScale", api_.timeScale);
-    if (!ok) {
-        host_ = nullptr;
+    ok &= resolve(host, "standinRunFrames", api_.runFrames);
+    ok &= resolve(host, "standinKeyEvent", api_.keyEvent);
+    ok &= resolve(host, "standinScriptRegistered", api_.scriptRegistered);
+    ok &= resolve(host, "standinKeyboardHandlerRegistered", api_.keyboardRegistered);
+    ok &= resolve(host, "standinFrameCount", api_.frameCount);
+    ok &= resolve(host, "standinCallCount", api_.callCount);
+    ok &= resolve(host, "standinCallText", api_.callText);
+    ok &= resolve(host, "standinTimeScaleCount", api_.timeScaleCount);
+    ok &= resolve(host, "standinTimeScale", api_.timeScale);
+    if (ok) {
+        host_ = host;
     }
     return ok;
 }
 
+bool Game::loadHost(const std::wstring& path) {
+    const HMODULE host = LoadLibraryW(path.c_str());
+    return host != nullptr && bindApi(host);
+}
+
+std::optional<std::string> Game::missingImport(HMODULE host) const {
+    const auto names = importedNames(programFolder() / L"Kronavell.asi", "ScriptHookV.dll");
+    if (!names) {
+        return std::string("(the import table of Kronavell.asi cannot be read)");
+    }
+    for (const std::string& name : *names) {
+        if (GetProcAddress(host, name.c_str()) == nullptr) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Game::loadPlugin() {
+    lastLoadError_ = 0;
+    // The loader binds the plug-in to a ScriptHookV.dll already in the process. Windows refuses
+    // the plug-in when that host lacks one of its imports; Wine would bind a crashing stub.
+    if (const HMODULE loaded = GetModuleHandleW(L"ScriptHookV.dll")) {
+        if (const auto missing = missingImport(loaded)) {
+            std::printf("  (the loader refuses Kronavell.asi: ScriptHookV.dll lacks %s)\n",
+                        missing->c_str());
+            lastLoadError_ = ERROR_PROC_NOT_FOUND;
+            return false;
+        }
+    }
     plugin_ = LoadLibraryA("Kronavell.asi");
-    return plugin_ != nullptr;
+    if (plugin_ == nullptr) {
+        lastLoadError_ = GetLastError();
+        return false;
+    }
+    // The host the loader brought in, held so that it outlives the plug-in.
+    HMODULE host = nullptr;
+    if (host_ == nullptr && GetModuleHandleExW(0, L"ScriptHookV.dll", &host)) {
+        bindApi(host);
+    }
+    return true;
 }
 
 bool Game::unloadPlugin() {
@@ -120,6 +163,18 @@ std::vector<std::string> Game::unknownCalls() const {
         }
     }
     return unknown;
+}
+
+std::vector<std::string> Game::miscountedCalls() const {
+    std::vector<std::string> miscounted;
+    for (int frame = 0; frame < frameCount(); ++frame) {
+        for (const std::string& call : calls(frame)) {
+            if (call.find(" arguments expected]") != std::string::npos) {
+                miscounted.push_back(call);
+            }
+        }
+    }
+    return miscounted;
 }
 
 std::vector<float> Game::timeScales(int frame) const {

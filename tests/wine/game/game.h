@@ -1,13 +1,16 @@
 #pragma once
-// The game process's part: it loads ScriptHookV.dll and then Kronavell.asi with LoadLibraryA, as
-// the game's script loader does, runs frames and sends keyboard events through the host, and
-// unloads the plug-in with FreeLibrary. Its current folder is the game folder, so the plug-in
-// finds its sounds there.
+// The game process's part: it loads Kronavell.asi with LoadLibraryA, as the game's script loader
+// does, and the Windows loader brings in the ScriptHookV.dll beside this program, which the
+// plug-in imports; it runs frames and sends keyboard events through the host, and unloads the
+// plug-in with FreeLibrary. Its current folder is the game folder, so the plug-in finds its
+// sounds there.
 #include "standin/windows/runner_api.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +32,20 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Loads the host library: by default the complete stand-in beside this program; a path
-    // selects another one (it must be named ScriptHookV.dll too). False when it cannot be loaded
-    // or lacks the game process's exports.
-    bool loadHost(const std::wstring& path = L"ScriptHookV.dll");
+    // Loads a host library before the plug-in, as another plug-in loaded earlier may have: the
+    // loader then binds the plug-in's imports to this one. The path must name a
+    // ScriptHookV.dll. False when it cannot be loaded or lacks the game process's exports.
+    bool loadHost(const std::wstring& path);
     HMODULE host() const { return host_; }
-    // LoadLibraryA("Kronavell.asi"): the plug-in's own entry registers it with the host.
+    // LoadLibraryA("Kronavell.asi"): the loader brings in the ScriptHookV.dll it imports (unless
+    // one is loaded already), and the plug-in's own entry registers it with the host. The game
+    // process then keeps a reference to that host, so it stays loaded until the process ends, as
+    // in the game. Like Windows, and unlike Wine, it refuses the plug-in with error 127
+    // (ERROR_PROC_NOT_FOUND) when the host lacks a name the plug-in imports from it. On failure
+    // the error is in lastLoadError().
     bool loadPlugin();
-    // The complete stand-in host, then the plug-in, as the game loads them; each is a check, and
-    // false means one of them could not be loaded.
+    DWORD lastLoadError() const { return lastLoadError_; }
+    // loadPlugin as a check, and a check that the host came with it; false when either failed.
     bool loadHostAndPlugin();
     // FreeLibrary of the plug-in: its entry unregisters it.
     bool unloadPlugin();
@@ -63,6 +71,8 @@ class Game {
     std::vector<std::string> calls(int frame) const;
     // Calls of every frame so far to natives the stand-in does not know ("?0x..."): a wrong hash.
     std::vector<std::string> unknownCalls() const;
+    // Calls of every frame so far that pushed more or fewer arguments than the game reads.
+    std::vector<std::string> miscountedCalls() const;
     std::vector<float> timeScales(int frame) const;
 
   private:
@@ -77,10 +87,19 @@ class Game {
         decltype(&standinTimeScaleCount) timeScaleCount = nullptr;
         decltype(&standinTimeScale) timeScale = nullptr;
     };
+    // Binds the game process's calls to the host's standin* exports; false when one is missing.
+    bool bindApi(HMODULE host);
+    // The first name the plug-in imports from ScriptHookV.dll that the host lacks, or nothing.
+    std::optional<std::string> missingImport(HMODULE host) const;
+
     HMODULE host_ = nullptr;
     HMODULE plugin_ = nullptr;
+    DWORD lastLoadError_ = 0;
     Api api_;
 };
+
+// The folder of this program: the game folder's place of the plug-in and of ScriptHookV.dll.
+std::filesystem::path programFolder();
 
 // Formats a list for the checks' messages.
 std::string listText(const std::vector<float>& values);

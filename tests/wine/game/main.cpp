@@ -19,9 +19,11 @@ const Scenario scenarios[] = {
     {"slow-motion", kv::wine::slowMotion},
     {"restart", kv::wine::restart},
     {"menu", kv::wine::menu},
+    {"first-plugin", kv::wine::firstPlugin},
     {"outdated-host", kv::wine::outdatedHost},
     {"no-host", kv::wine::noHost},
     {"unicode-documents", kv::wine::unicodeDocuments},
+    {"missing-sounds", kv::wine::missingSounds},
 };
 
 } // namespace

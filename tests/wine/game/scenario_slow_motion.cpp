@@ -66,6 +66,8 @@ void slowMotion() {
                "switching off keeps the saved Timescale");
     checkEqual(listText(game.unknownCalls()), std::string("[]"),
                "every native called has a hash the host knows");
+    checkEqual(listText(game.miscountedCalls()), std::string("[]"),
+               "every native gets the arguments the game reads");
 }
 
 } // namespace kv::wine

@@ -10,9 +10,11 @@ void freshStart();
 void editedFile();
 void slowMotion();
 void restart();
+void firstPlugin();
 void outdatedHost();
 void noHost();
 void unicodeDocuments();
+void missingSounds();
 void menu();
 
 } // namespace kv::wine

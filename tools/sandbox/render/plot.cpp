@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace kv::sandbox {
@@ -25,6 +26,8 @@ constexpr Rgb wallRunMark{226, 54, 196};
 constexpr Rgb airborneMark{255, 255, 255};
 
 constexpr int wallState = 2;
+// Above everything in a scene: the floor below it is the top of whatever stands there.
+constexpr float highest = 100000.0f;
 constexpr int airborneState = 3;
 
 struct Panel {
@@ -145,24 +148,29 @@ void drawTopView(Image& image, const Panel& p, const std::vector<RunSample>& run
     minX -= spareX / 2, maxX += spareX / 2, minY -= spareY / 2, maxY += spareY / 2;
     const Mapping m{p, minX, minY, scale, scale};
 
-    const bool flooded = scene.waterZ > scene.groundZ;
-    image.fillRect(p.left, p.top, p.left + p.width, p.top + p.height, flooded ? waterColour : land);
-    const auto fillWorld = [&](float x0, float y0, float x1, float y1, Rgb colour) {
-        image.fillRect(std::max(p.left, static_cast<int>(std::lround(m.x(x0)))),
-                       std::max(p.top, static_cast<int>(std::lround(m.y(y1)))),
-                       std::min(p.left + p.width, static_cast<int>(std::lround(m.x(x1)))),
-                       std::min(p.top + p.height, static_cast<int>(std::lround(m.y(y0)))), colour);
-    };
-    for (const standin::Basin& basin : scene.basins) {
-        fillWorld(basin.minX, basin.minY, basin.maxX, basin.maxY,
-                  scene.waterZ > basin.bottomZ ? waterColour : lowLand);
+    // The ground pixel by pixel: walls, water (the sea level and lakes), low land, land.
+    for (int py = p.top; py < p.top + p.height; ++py) {
+        for (int px = p.left; px < p.left + p.width; ++px) {
+            const float x =
+                m.minU + (static_cast<float>(px) + 0.5f - static_cast<float>(p.left)) / scale;
+            const float y = m.minV + (static_cast<float>(p.top + p.height - py) - 0.5f) / scale;
+            const float floor = scene.floorBelow(x, y, highest);
+            Rgb colour = land;
+            if (floor > scene.groundZ + 0.01f) {
+                colour = wallFill;
+            } else if (scene.waterAt(x, y, highest)) {
+                colour = waterColour;
+            } else if (floor < scene.groundZ - 0.01f) {
+                colour = lowLand;
+            }
+            image.set(px, py, colour);
+        }
     }
     drawGrid(image, m, maxX, maxY);
     for (const standin::Box& box : scene.boxes) {
         if (box.maxX < minX || box.minX > maxX || box.maxY < minY || box.minY > maxY) {
             continue;
         }
-        fillWorld(box.minX, box.minY, box.maxX, box.maxY, wallFill);
         const float cx = std::clamp(m.x((box.minX + box.maxX) / 2), static_cast<float>(p.left),
                                     static_cast<float>(p.left + p.width - 60));
         const float cy = std::clamp(m.y((box.minY + box.maxY) / 2), static_cast<float>(p.top),
@@ -208,8 +216,11 @@ void drawSideView(Image& image, const Panel& p, const std::vector<RunSample>& ru
             minZ = std::min(minZ, box.minZ);
         }
     }
-    if (scene.waterZ > minZ - 5.0f) {
-        maxZ = std::max(maxZ, scene.waterZ);
+    for (const RunSample& s : run) {
+        if (const std::optional<float> water =
+                scene.waterAt(s.position.x, s.position.y, s.position.z)) {
+            maxZ = std::max(maxZ, *water);
+        }
     }
     minZ -= 2.0f;
     maxZ += 3.0f;
@@ -223,8 +234,9 @@ void drawSideView(Image& image, const Panel& p, const std::vector<RunSample>& ru
         const int x0 = static_cast<int>(std::lround(m.x(along[i])));
         const int x1 = std::max(x0 + 1, static_cast<int>(std::lround(m.x(along[i + 1]))));
         const float top = std::max(floor[i], floor[i + 1]);
-        if (scene.waterZ > top) {
-            image.fillRect(x0, static_cast<int>(m.y(scene.waterZ)), x1, static_cast<int>(m.y(top)),
+        const standin::Point3& at = run[i].position;
+        if (const std::optional<float> water = scene.waterAt(at.x, at.y, at.z)) {
+            image.fillRect(x0, static_cast<int>(m.y(*water)), x1, static_cast<int>(m.y(top)),
                            waterColour);
         }
         image.fillRect(x0, static_cast<int>(m.y(top)), x1, static_cast<int>(bottom), land);

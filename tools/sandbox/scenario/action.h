@@ -26,6 +26,7 @@ enum class Verb {
     ground,     // numbers[0]: the height of the flat land
     water,      // numbers[0]: the height of the water surface
     basin,      // numbers: x1, y1, x2, y2, bottom: land lowered to a basin
+    lake,       // numbers: x1, y1, x2, y2, surface: water standing in a rectangle
     shoot,      // duration: the player fires for the duration
     frameMs,    // value: the length of the frames from now on
     hitch,      // value: one frame of that many milliseconds (a loading screen, a stall)

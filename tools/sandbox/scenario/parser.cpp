@@ -241,6 +241,9 @@ Action parseLine(const std::string& line) {
     } else if (verb == "basin") {
         action.verb = Verb::basin;
         action.numbers = numbers(parts, 5, 5, "X1 Y1 X2 Y2 BOTTOM");
+    } else if (verb == "lake") {
+        action.verb = Verb::lake;
+        action.numbers = numbers(parts, 5, 5, "X1 Y1 X2 Y2 SURFACE");
     } else if (verb == "shoot") {
         action.verb = Verb::shoot;
         if (parts.size() > 1 && parts[1] != "for") {

@@ -8,7 +8,7 @@
 //   pad BUTTONS [for DURATION]     controller plugged|unplugged
 //   control NAME [VALUE|off]       camera YAW    view first-person|third-person|MODE
 //   place X Y Z [HEADING]          wall X1 Y1 Z1 X2 Y2 Z2
-//   ground Z    water Z            basin X1 Y1 X2 Y2 BOTTOM
+//   ground Z    water Z            basin X1 Y1 X2 Y2 BOTTOM    lake X1 Y1 X2 Y2 SURFACE
 //   frame-ms MS    hitch MS        screenshot NAME    plot NAME
 //
 // DURATION is frames ("12", "12 frames") or time ("250 ms", "2 s", "1.5 s").

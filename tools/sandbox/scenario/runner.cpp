@@ -202,6 +202,13 @@ void Runner::act(const Action& action) {
                                       std::max(n[0], n[2]), std::max(n[1], n[3]), n[4]});
         break;
     }
+    case Verb::lake: {
+        const std::vector<float>& n = action.numbers;
+        world.scene.lakes.push_back({std::min(n[0], n[2]), std::min(n[1], n[3]),
+                                     std::max(n[0], n[2]), std::max(n[1], n[3]), n[4]});
+        timeline_.note("scene", "a lake with its surface at " + number(n[4]));
+        break;
+    }
     case Verb::shoot:
         startIfNeeded();
         timeline_.note("input", "the player fires");

@@ -4,6 +4,7 @@
 #include "platform/portable/local_path.h"
 #include "settings/settings.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -12,6 +13,10 @@ namespace kv::sandbox {
 namespace {
 
 std::string decimals(double value, int places) {
+    // A value that rounds to zero is written without a sign.
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -places)) {
+        value = 0.0;
+    }
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", places, value);
     return text;
