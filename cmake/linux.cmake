@@ -24,4 +24,6 @@ add_subdirectory(bench)
 include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(tests)
+  # The folders of src/ are layers: every include points down (scripts/check-layers.sh).
+  add_test(NAME layers COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh)
 endif()

@@ -10,6 +10,9 @@ echo "=== format ==="
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "every C++ file is formatted with .clang-format"
 
+echo "=== layers ==="
+scripts/check-layers.sh
+
 jobs=$(nproc)
 for preset in linux linux-asan; do
     echo "=== $preset ==="

@@ -1,6 +1,6 @@
 #include "standin/host.h"
 
-#include "core/entry.h"
+#include "app/entry.h"
 #include "core/state.h"
 #include "settings/settings.h"
 

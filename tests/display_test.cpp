@@ -1,6 +1,8 @@
 // Drawing primitives, the status indicator, the notice box and the order of a tick.
 #include "plugin_fixture.h"
 
+#include "case_names.h"
+
 #include "display/draw.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +51,10 @@ struct ColourCase {
     std::int32_t blue;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* out) {
+    *out << "timescale " << c.timescale;
+}
+
 class IndicatorColourTest : public PluginTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(IndicatorColourTest, FollowsTheTimescaleWhetherSlowMotionIsOnOrNot) {
@@ -70,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, IndicatorColourTest,
                          ::testing::Values(ColourCase{100, 255, 255}, ColourCase{10, 255, 255},
                                            ColourCase{9, 255, 0}, ColourCase{5, 255, 0},
                                            ColourCase{1, 255, 0}, ColourCase{0, 0, 0},
-                                           ColourCase{-4, 0, 0}));
+                                           ColourCase{-4, 0, 0}),
+                         [](const ::testing::TestParamInfo<ColourCase>& info) {
+                             return "Timescale" + numberName(info.param.timescale);
+                         });
 
 TEST_F(DisplayTest, TheIndicatorIsTwoLinesThenItsBackingThenTheClosingNative) {
     startWith("[Saved]\nTimescale=50\n");

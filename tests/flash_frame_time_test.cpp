@@ -2,10 +2,11 @@
 // remainder carries over to the next tick, and headings wrapped however far they turn.
 #include "flash_fixture.h"
 
-#include "core/timescale.h"
+#include "flash/angles.h"
 #include "flash/driver.h"
+#include "flash/flash_switch.h"
 #include "flash/motion.h"
-#include "flash/probes.h"
+#include "flash/wall_run.h"
 
 #include <gmock/gmock.h>
 

@@ -2,6 +2,7 @@
 #include "flash_fixture.h"
 
 #include "flash/motion.h"
+#include "flash/steering.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,8 @@
 // The portable INI reader and writer, as before/after tables.
 #include "platform/portable/ini_text.h"
 
+#include "case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,10 @@ struct ReadCase {
     const char* key;
     std::uint32_t expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -60,15 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"comment lines", "; note\n[Saved]\n; Timescale=1\nTimescale=47\n", "Saved",
                  "Timescale", 47},
         ReadCase{"empty file", "", "Saved", "Timescale", 77}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    test::NamedCase{});
 
 struct WriteCase {
     const char* name;
@@ -78,6 +76,10 @@ struct WriteCase {
     const char* value;
     const char* after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class IniWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"section with blanks inside its brackets", "[ Saved ]\r\nTimescale=5\r\n",
                   "Saved", "Timescale", "6", "[ Saved ]\r\nTimescale=6\r\n"},
         WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[Saved]\r\nTimescale=5\r\n", "Saved",
-                  "Timescale", "6", "\xEF\xBB\xBF[Saved]\r\nTimescale=6\r\n"}));
+                  "Timescale", "6", "\xEF\xBB\xBF[Saved]\r\nTimescale=6\r\n"}),
+    test::NamedCase{});
 
 // A narrow ASCII text as UTF-16 bytes, with a byte-order mark unless told otherwise.
 std::string utf16(std::string_view text, bool bigEndian, bool byteOrderMark = true) {

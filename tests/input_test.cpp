@@ -95,7 +95,10 @@ TEST_P(KeyWithoutEventsTest, IsNeverHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TickCounts, KeyWithoutEventsTest,
-                         ::testing::Values(0u, 1u, 100u, 4999u, 5000u, 0xFFFFFFFFu));
+                         ::testing::Values(0u, 1u, 100u, 4999u, 5000u, 0xFFFFFFFFu),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "TickCount" + std::to_string(info.param);
+                         });
 
 TEST_F(InputTest, NoHotkeyFiresOnItsOwnWhenTheTickCountWraps) {
     host.tickCount = 0xFFFFFF00u;

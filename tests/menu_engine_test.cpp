@@ -67,6 +67,10 @@ struct PacingCase {
     std::vector<int> selectionPerFrame; // while the down key is held, frame by frame
 };
 
+void PrintTo(const PacingCase& c, std::ostream* out) {
+    *out << "key cooldown " << c.keyCooldown << " ms";
+}
+
 class MenuPacingTest : public MenuTest, public ::testing::WithParamInterface<PacingCase> {};
 
 TEST_P(MenuPacingTest, AHeldDownKeyStepsOnceTheNavigationCooldownRunsOut) {
@@ -102,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 33 ms: the countdown lands on exactly 1, which still holds the next step back.
         PacingCase{33, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}},
         // No cooldown: a step on every frame.
-        PacingCase{0, {1, 2, 3, 4, 4, 4}}));
+        PacingCase{0, {1, 2, 3, 4, 4, 4}}),
+    [](const ::testing::TestParamInfo<PacingCase>& info) {
+        return "KeyCooldown" + std::to_string(info.param.keyCooldown) + "ms";
+    });
 
 TEST_F(MenuEngineTest, DownAndUpTogetherMoveDownExceptAtTheLastItem) {
     startWith("[Options]\nKey Cooldown=0\n");

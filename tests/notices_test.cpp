@@ -1,7 +1,7 @@
 // The welcome notice and the multiple-controller warning at start-up.
 #include "plugin_fixture.h"
 
-#include "core/notices.h"
+#include "app/notices.h"
 #include "core/project_links.h"
 
 #include <gmock/gmock.h>

@@ -39,6 +39,10 @@ struct ScaleCase {
     std::vector<std::int16_t> expected;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ScaleWavVolumeTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ScaleWavVolumeTest, ScalesTheSamplesInsideTheImage) {

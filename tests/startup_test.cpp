@@ -1,7 +1,7 @@
 // Start-up against the settings file, the library entry and the main loop.
 #include "plugin_fixture.h"
 
-#include "core/script.h"
+#include "app/script.h"
 
 #include <gmock/gmock.h>
 
@@ -191,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(EachHostFunction, MissingHostFunctionTest,
                          ::testing::Values("scriptRegister", "scriptUnregister",
                                            "keyboardHandlerRegister", "keyboardHandlerUnregister",
                                            "scriptWait", "nativeInit", "nativePush64",
-                                           "nativeCall"));
+                                           "nativeCall"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
 } // namespace kv::test

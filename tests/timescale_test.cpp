@@ -2,8 +2,10 @@
 // switch.
 #include "plugin_fixture.h"
 
+#include "case_names.h"
+
 #include "core/sound.h"
-#include "core/timescale.h"
+#include "slowmo/timescale.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +101,16 @@ struct StepCase {
     std::int32_t expected;
 };
 
+// The step key's name: the slower key lowers the timescale, the faster key raises it.
+std::string stepName(const StepCase& c) {
+    return std::string(c.key == keyPlus ? "Slower" : "Faster") + "From" + numberName(c.timescale) +
+           "By" + numberName(c.step);
+}
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << stepName(c);
+}
+
 class TimeScaleStepTest : public TimeScaleTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(TimeScaleStepTest, StepsClampAndAreSavedAtOnce) {
@@ -120,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{100, 5, keyMinus, 100}, StepCase{50, 2147483647, keyPlus, 0},
                       StepCase{50, 2147483647, keyMinus, 100},
                       StepCase{-2147483647, 100, keyPlus, 0}, StepCase{-5, 2, keyMinus, -3},
-                      StepCase{98, -5, keyPlus, 103}, StepCase{2, -5, keyMinus, -3}));
+                      StepCase{98, -5, keyPlus, 103}, StepCase{2, -5, keyMinus, -3}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return stepName(info.param); });
 
 TEST_F(TimeScaleStepTest, AHeldStepKeyRepeatsEveryCooldown) {
     ready();

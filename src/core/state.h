@@ -1,7 +1,7 @@
 #pragma once
 // ScriptState: the one record of runtime (not persisted) state that every part of the plug-in
 // shares. Every field starts at its at-load value and lives until the library unloads.
-#include "display/menu_item.h"
+#include "core/menu_item.h"
 #include "host/types.h"
 
 #include <array>
@@ -26,6 +26,16 @@ struct KeyState {
     // Set when a key capture takes the key: the press under way is used up, and the key counts as
     // held again only from its next fresh press (an event that is no release and no repeat).
     std::atomic<bool> spent{false};
+};
+
+// The mode of the last Flash tick, held in ScriptState::flashState; the debug overlay shows these
+// numbers. (The field is a plain 16-bit integer: it shows whatever it holds.)
+enum FlashState : std::int16_t {
+    flashOnGround = 0,   // running on the ground
+    flashOnWater = 1,    // running on water, held at its surface
+    flashOnWall = 2,     // running up a wall
+    flashAirborne = 3,   // in the air
+    flashStandingBy = 4, // Flash mode on, but leaving the ped to the game
 };
 
 inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
@@ -83,7 +93,7 @@ struct ScriptState {
     float velocityY = 0.0f;
     float velocityZ = 0.0f;
     float calculatedVelocity = 0.0f;
-    std::int16_t flashState = 0;
+    std::int16_t flashState = flashOnGround; // a FlashState
     // Milliseconds of frame time short of a whole 20-ms step, kept for the next Flash tick; 0 when
     // Flash mode is switched on.
     std::int32_t flashStepCarry = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The six rebindable hotkeys as the Key Settings page shows them.
-#include "display/menu_item.h"
+#include "core/menu_item.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,6 @@
 #include "display/draw.h"
 #include "display/key_bindings.h"
 #include "display/menu.h"
-#include "display/pages.h"
 #include "settings/settings.h"
 
 namespace kv {

@@ -3,6 +3,7 @@
 #include "core/countdown.h"
 #include "core/input.h"
 #include "core/state.h"
+#include "core/version.h"
 #include "display/draw.h"
 #include "display/pages.h"
 #include "settings/settings.h"

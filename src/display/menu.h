@@ -1,12 +1,10 @@
 #pragma once
 // The menu engine: the item list, opening and closing, navigation and drawing.
-#include "display/menu_item.h"
+#include "core/menu_item.h"
 
 #include <string>
 
 namespace kv {
-
-inline constexpr const char* versionText = "0.8a";
 
 // Appends one item to the page on show.
 void addMenuItem(std::string label, bool adjustable, MenuAction action, std::int32_t actionArg);

@@ -1,8 +1,8 @@
 #include "display/overlay.h"
 
 #include "core/state.h"
+#include "core/version.h"
 #include "display/draw.h"
-#include "display/menu.h"
 #include "host/native.h"
 #include "host/natives.h"
 #include "settings/settings.h"

@@ -1,19 +1,12 @@
 #pragma once
-// The five on/off options of the Flash Settings page. Each flips its setting, relabels its row
-// and writes the new value at once. The argument is the menu item's and is ignored.
+// The on/off options of the Flash Settings page (their rows are in pages.cpp).
 #include <cstdint>
 
 namespace kv {
 
-void toggleFlashWhenWalking(std::int32_t unused);
-void toggleParticleFx(std::int32_t unused);
-void toggleWalkOnWater(std::int32_t unused);
-void toggleWallRunning(std::int32_t unused);
-void toggleCameraSteering(std::int32_t unused);
-
-// How an option row reads its state.
-inline const char* yesNo(bool yes) {
-    return yes ? "Yes" : "No";
-}
+// An on/off item's action: its argument is the item's row in the page table. Flips the row's
+// setting (an option at exactly 1 and a flag at anything but 0 count as on, and become 0;
+// anything else becomes 1), relabels the row and writes the new value at once.
+void toggleOption(std::int32_t row);
 
 } // namespace kv

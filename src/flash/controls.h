@@ -1,9 +1,7 @@
 #pragma once
-// The game controls Flash mode reads, the frame time it acts on and the 20-ms steps of a frame.
-#include "core/state.h"
+// The game controls Flash mode reads.
 #include "host/natives.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace kv {
@@ -23,29 +21,6 @@ inline constexpr std::int32_t controlAtRest = 127;
 
 inline std::int32_t controlValue(GameControl control) {
     return host::call<std::int32_t>(natives::GET_CONTROL_VALUE, control.group, control.control);
-}
-
-// The longest frame time Flash mode acts on: a tick of up to 100 ms (10 frames per second) keeps
-// its full effect, a longer one (a hitch, a loading stutter) acts as if it took 100 ms.
-inline constexpr std::int32_t longestFlashFrame = 100;
-inline constexpr std::int32_t flashStepMs = 20;
-
-// The frame time Flash mode acts on: frameTime bounded to 0 to 100 ms. Gravity and the wall pitch
-// use it as it is; speed and turning use it in whole 20-ms steps.
-inline std::int32_t flashFrameTime() {
-    return std::clamp(state.frameTime, 0, longestFlashFrame);
-}
-
-// Whole 20-ms steps in this tick's bounded frame time plus the part of a step the ticks before
-// left over (flashStepCarry): 0 below 20 ms in all. Speed changes and turning scale with it.
-inline float frameSteps() {
-    return static_cast<float>((flashFrameTime() + state.flashStepCarry) / flashStepMs);
-}
-
-// Ends a Flash tick: the part of a step this tick did not use waits for the next one, so the steps
-// follow real time at any frame rate (16-ms ticks step four times in five).
-inline void carryStepRemainder() {
-    state.flashStepCarry = (flashFrameTime() + state.flashStepCarry) % flashStepMs;
 }
 
 } // namespace kv

@@ -3,8 +3,12 @@
 #include "core/state.h"
 #include "flash/controls.h"
 #include "flash/effects.h"
+#include "flash/frame_steps.h"
+#include "flash/ground.h"
 #include "flash/motion.h"
-#include "flash/probes.h"
+#include "flash/speed.h"
+#include "flash/steering.h"
+#include "flash/wall_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 
@@ -63,7 +67,7 @@ bool hasFooting() {
     if (settings.walkOnWater && state.playerHeight - state.waterHeight < footingHeight) {
         return true;
     }
-    return state.flashState == 2;
+    return state.flashState == flashOnWall;
 }
 
 bool groundRunningApplies() {
@@ -103,7 +107,7 @@ void flyThroughAir() {
     const float fall =
         state.slowmoEnabled ? state.velocityZ / state.multiplicator : state.velocityZ;
     call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY, fall);
-    state.flashState = 3;
+    state.flashState = flashAirborne;
     applyMotionBlur();
     steerFlash(airSteering);
     applyFlashMotion();
@@ -124,7 +128,7 @@ void standBy() {
         state.animationRuns = false;
     }
     state.calculatedVelocity = call<float>(n::GET_ENTITY_SPEED, state.playerPed);
-    state.flashState = 4;
+    state.flashState = flashStandingBy;
 }
 
 } // namespace

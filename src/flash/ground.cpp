@@ -1,4 +1,5 @@
-// The ground and water tricks of ground running.
+#include "flash/ground.h"
+
 #include "core/state.h"
 #include "flash/effects.h"
 #include "flash/probes.h"
@@ -38,13 +39,13 @@ void sampleWaterAndGround() {
     // Water reported here, above the ground and at most 2 m below the ped: put the ped onto its
     // surface. A wall run in the last tick is not interrupted by water underneath.
     if (water && state.waterHeight > state.groundHeight &&
-        state.waterHeight - state.playerHeight > -2.0f && state.flashState != 2) {
+        state.waterHeight - state.playerHeight > -2.0f && state.flashState != flashOnWall) {
         const Ped ped = call<Ped>(n::PLAYER_PED_ID);
         call(n::SET_ENTITY_COORDS, ped, state.playerX, state.playerY, state.waterHeight, 1, 1, 1,
              1);
-        state.flashState = 1;
+        state.flashState = flashOnWater;
     } else {
-        state.flashState = 0;
+        state.flashState = flashOnGround;
     }
 }
 
@@ -69,7 +70,7 @@ void followGround() {
         // Height of the ground ahead relative to the feet: a small drop pulls the runner down, the
         // faster the run and the deeper the drop the harder.
         const float drop = end.z - (state.playerHeight - feetBelowPosition);
-        if (drop > -1.5f && drop < 0.0f && state.flashState == 0) {
+        if (drop > -1.5f && drop < 0.0f && state.flashState == flashOnGround) {
             call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY,
                  state.calculatedVelocity * drop);
         }

@@ -1,6 +1,5 @@
 #pragma once
-// Line probes through the game world and the three surface tricks built on them: holding the
-// runner on water, pulling it down onto ground that falls away ahead, and running up walls.
+// Line probes through the game world, on which the surface tricks (ground.h, wall_run.h) rest.
 #include "host/types.h"
 
 #include <cstdint>
@@ -15,16 +14,5 @@ void castProbe(float startX, float startY, float startZ, float endX, float endY,
 // Draws a two-pixel square at a screen position, red to yellow by the green component; nothing on
 // a screen that reports a width or height of 0.
 void drawProbeMarker(float x, float y, std::int32_t green);
-
-// First step of ground running: measures waterHeight (-1000 where the game reports no water) and
-// groundHeight and holds the ped on a water surface the game reports this tick no more than 2 m
-// below it (flashState 1; otherwise 0).
-void sampleWaterAndGround();
-// After the run's velocity is set: pulls the ped down onto ground less than 1.5 m below its feet
-// just ahead, then sets the running animation's rate.
-void followGround();
-// Last step of ground running and of flight: turns the run up a wall that at least half of ten
-// probes ahead find (flashState 2), pitching the ped toward the wall's face.
-void runOnWall();
 
 } // namespace kv

@@ -1,7 +1,8 @@
-// The running speed.
+#include "flash/speed.h"
+
 #include "core/state.h"
 #include "flash/controls.h"
-#include "flash/motion.h"
+#include "flash/frame_steps.h"
 
 namespace kv {
 

@@ -1,7 +1,9 @@
-// Steering the run.
+#include "flash/steering.h"
+
 #include "core/state.h"
+#include "flash/angles.h"
 #include "flash/controls.h"
-#include "flash/motion.h"
+#include "flash/frame_steps.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 

@@ -1,6 +1,8 @@
-// Running up a wall that blocks the run.
+#include "flash/wall_run.h"
+
 #include "core/state.h"
-#include "flash/controls.h"
+#include "flash/angles.h"
+#include "flash/frame_steps.h"
 #include "flash/probes.h"
 #include "host/natives.h"
 #include "settings/settings.h"
@@ -22,7 +24,7 @@ constexpr float uprightPitch = 90.0f;
 // Casts the ten horizontal one-metre probes along the run, 0.2 m apart from 1 m below the ped's
 // position upward, and counts their hits.
 int countWallHits() {
-    const float c = std::cos(state.calculatedHeading * 3.1415927f * 0.0055555557f);
+    const float c = std::cos(degreesToRadians(state.calculatedHeading));
     float s = std::sqrt(1.0f - c * c);
     if (state.calculatedHeading < 180.0f) {
         s = -s;
@@ -53,8 +55,8 @@ void setPedPitch(float pitch) {
 void runOnWall() {
     if (settings.wallRunning) {
         const int hits = countWallHits();
-        if (state.flashState == 2 || hits >= wallHitsNeeded) {
-            state.flashState = 2;
+        if (state.flashState == flashOnWall || hits >= wallHitsNeeded) {
+            state.flashState = flashOnWall;
             call(n::SET_ENTITY_VELOCITY, state.playerPed, 0.0f, 0.0f, state.calculatedVelocity);
             // The pitch reached in the last tick: 0 in the first wall tick.
             setPedPitch(state.wallPitch);
@@ -62,7 +64,7 @@ void runOnWall() {
     }
     // The body turns toward lying along the wall, in real time in slow motion and scaled up with
     // the run otherwise.
-    if (state.flashState == 2 && state.wallPitch < uprightPitch) {
+    if (state.flashState == flashOnWall && state.wallPitch < uprightPitch) {
         if (state.slowmoEnabled) {
             state.wallPitch += static_cast<float>(flashFrameTime() / 2);
         } else {
@@ -73,7 +75,7 @@ void runOnWall() {
         state.wallPitch = uprightPitch;
         setPedPitch(uprightPitch);
     }
-    if (state.flashState != 2) {
+    if (state.flashState != flashOnWall) {
         state.wallPitch = 0.0f;
     }
 }

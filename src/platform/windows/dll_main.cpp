@@ -1,5 +1,5 @@
 // The library entry: register with the host on attach, unregister on detach, nothing else.
-#include "core/entry.h"
+#include "app/entry.h"
 
 #include <windows.h>
 

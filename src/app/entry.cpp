@@ -1,7 +1,7 @@
-#include "core/entry.h"
+#include "app/entry.h"
 
+#include "app/script.h"
 #include "core/input.h"
-#include "core/script.h"
 #include "host/host_api.h"
 
 namespace kv {

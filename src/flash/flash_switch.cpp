@@ -1,8 +1,9 @@
 // The Flash switch: turns Flash mode on and off. It plays no sound and leaves slow motion alone;
 // Flash mode runs in whatever slow motion the player has set.
+#include "flash/flash_switch.h"
+
 #include "core/input.h"
 #include "core/state.h"
-#include "core/timescale.h"
 #include "display/indicator.h"
 #include "host/natives.h"
 #include "settings/settings.h"

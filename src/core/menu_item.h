@@ -5,8 +5,8 @@
 
 namespace kv {
 
-// Everything an item can run takes one integer argument: page builders, toggles, key capture and
-// the settings reset alike, so that an item can lead to another page.
+// Everything an item can run takes one integer argument: page builders, the on/off action, key
+// capture and the settings reset alike, so that an item can lead to another page.
 using MenuAction = void (*)(std::int32_t argument);
 
 // The six rebindable hotkeys, named after the settings they set; carried as a key item's
@@ -25,6 +25,8 @@ struct MenuItem {
     std::string label;
     bool adjustable = false;     // a value item, changed with left and right
     MenuAction action = nullptr; // run on enter; none for value items
+    // -1 for links and plain actions, the KeyBindingId of a key item, the page-table row of a
+    // value or on/off item (display/pages.h).
     std::int32_t actionArg = -1;
 };
 

@@ -1,4 +1,4 @@
-#include "core/timescale.h"
+#include "slowmo/timescale.h"
 
 #include "core/input.h"
 #include "core/sound.h"

@@ -1,4 +1,4 @@
-#include "core/notices.h"
+#include "app/notices.h"
 
 #include "core/input.h"
 #include "core/project_links.h"

@@ -1,18 +1,21 @@
-#include "core/script.h"
+#include "app/script.h"
 
+#include "app/notices.h"
 #include "core/countdown.h"
 #include "core/input.h"
-#include "core/notices.h"
 #include "core/state.h"
-#include "core/timescale.h"
 #include "display/indicator.h"
+#include "display/key_capture.h"
 #include "display/menu.h"
 #include "display/pages.h"
 #include "display/screen.h"
+#include "display/value_items.h"
 #include "flash/driver.h"
+#include "flash/flash_switch.h"
 #include "host/host_api.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "slowmo/timescale.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,0 +1,12 @@
+#pragma once
+// Slow motion: applying the time scale, the toggle, the two steps and the shot sound.
+
+namespace kv {
+
+void applyTimeScale(); // tick step 1
+void playShotSound();  // tick step 4
+void toggleSlowmo();   // hotkey
+void slowDown();       // hotkey
+void faster();         // hotkey
+
+} // namespace kv
