@@ -20,8 +20,22 @@ void defineDrawingNatives(NativeHost& host) {
     });
     host.defineNative(n::SET_TEXT_CENTRE, "i",
                       [](NativeContext& c) { c.world().pendingText.centred = c.intArg(0) != 0; });
-    host.defineNative(n::SET_TEXT_DROPSHADOW, "iiiii");
-    host.defineNative(n::SET_TEXT_EDGE, "iiiii");
+    host.defineNative(n::SET_TEXT_DROPSHADOW, "iiiii", [](NativeContext& c) {
+        DrawnText& text = c.world().pendingText;
+        text.shadowDistance = c.intArg(0);
+        text.shadowRed = c.intArg(1);
+        text.shadowGreen = c.intArg(2);
+        text.shadowBlue = c.intArg(3);
+        text.shadowAlpha = c.intArg(4);
+    });
+    host.defineNative(n::SET_TEXT_EDGE, "iiiii", [](NativeContext& c) {
+        DrawnText& text = c.world().pendingText;
+        text.edgeSize = c.intArg(0);
+        text.edgeRed = c.intArg(1);
+        text.edgeGreen = c.intArg(2);
+        text.edgeBlue = c.intArg(3);
+        text.edgeAlpha = c.intArg(4);
+    });
     host.defineNative(n::_SET_TEXT_ENTRY, "s");
     host.defineNative(n::_ADD_TEXT_COMPONENT_STRING, "s",
                       [](NativeContext& c) { c.world().pendingText.text = c.textArg(0); });

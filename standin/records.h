@@ -41,6 +41,10 @@ struct DrawnText {
     std::int32_t red = 0, green = 0, blue = 0, alpha = 0;
     bool centred = false;
     float x = 0.0f, y = 0.0f;
+    // SET_TEXT_EDGE (an outline) and SET_TEXT_DROPSHADOW; an alpha of 0 draws none.
+    std::int32_t edgeSize = 0, edgeRed = 0, edgeGreen = 0, edgeBlue = 0, edgeAlpha = 0;
+    std::int32_t shadowDistance = 0, shadowRed = 0, shadowGreen = 0, shadowBlue = 0,
+                 shadowAlpha = 0;
 };
 
 struct DrawnRect {

@@ -1,0 +1,277 @@
+#include "timeline/timeline.h"
+
+#include "core/state.h"
+#include "platform/portable/local_path.h"
+#include "settings/settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace kv::sandbox {
+
+namespace {
+
+std::string decimals(double value, int places) {
+    // A value that rounds to zero is written without a sign.
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -places)) {
+        value = 0.0;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    return text;
+}
+
+std::string runnerText(const standin::World& world) {
+    return decimals(static_cast<double>(state.calculatedVelocity), 1) + " m/s at (" +
+           decimals(static_cast<double>(world.position.x), 1) + ", " +
+           decimals(static_cast<double>(world.position.y), 1) + ", " +
+           decimals(static_cast<double>(world.position.z), 1) + ")";
+}
+
+// Frames between two lines of the runner's speed and position while nothing else changes.
+constexpr int runLineEvery = 30;
+
+} // namespace
+
+std::string menuPageName() {
+    // Told apart by rows only one page has: the main page links to "Mod Settings", the Flash
+    // page switches "Wall Running", the mod settings page has only values, the key page none.
+    bool values = false;
+    for (const MenuItem& item : state.menuItems) {
+        if (item.label == "Mod Settings") {
+            return "Main Menu";
+        }
+        if (item.label.starts_with("Wall Running")) {
+            return "Flash Settings";
+        }
+        values = values || item.adjustable;
+    }
+    if (state.menuItems.empty()) {
+        return "(empty)";
+    }
+    return values ? "Mod Settings" : "Key Settings";
+}
+
+const char* flashStateName(int flashState) {
+    switch (flashState) {
+    case 0:
+        return "ground";
+    case 1:
+        return "water";
+    case 2:
+        return "wall";
+    case 3:
+        return "airborne";
+    case 4:
+        return "not acting";
+    default:
+        return "?";
+    }
+}
+
+std::string colourName(int red, int green, int blue) {
+    if (red == 255 && green == 255 && blue == 255) {
+        return "white";
+    }
+    if (red == 255 && green == 255 && blue == 0) {
+        return "yellow";
+    }
+    if (red == 255 && green == 0 && blue == 0) {
+        return "red";
+    }
+    return "rgb(" + std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue) +
+           ")";
+}
+
+Timeline::Timeline(const standin::Host& host, std::ostream& out)
+    : host_(host), out_(out), soundNames_("Kronavell/sounds"), soundsSeen_(host.sounds.size()),
+      messageBoxesSeen_(host.messageBoxes.size()) {
+    for (const standin::Controller& pad : host.controllers) {
+        rumbleSeen_.push_back(pad.vibrationLog.size());
+        motors_.emplace_back(0, 0);
+    }
+}
+
+void Timeline::add(const std::string& kind, const std::string& text) {
+    const int frame = host_.frameCount() - 1;
+    events_.push_back({frame, kind, text});
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%7.2f s  frame %5s  ",
+                  static_cast<double>(host_.processClockMs) / 1000.0,
+                  frame < 0 ? "-" : std::to_string(frame).c_str());
+    out_ << stamp << kind << ": " << text << "\n";
+}
+
+void Timeline::say(const std::string& text) {
+    events_.push_back({host_.frameCount() - 1, "say", text});
+    out_ << "-- " << text << "\n";
+}
+
+void Timeline::heading(const std::string& text) {
+    events_.push_back({host_.frameCount() - 1, "heading", text});
+    out_ << "\n=== " << text << " ===\n";
+}
+
+void Timeline::note(const std::string& kind, const std::string& text) {
+    add(kind, text);
+}
+
+void Timeline::forgetPlugin() {
+    indicator_ = "(none)";
+    menu_ = "closed";
+    menuPage_.clear();
+    menuRow_.clear();
+    noticeVisible_ = false;
+    flashOn_ = false;
+    flashState_ = -1;
+}
+
+void Timeline::observeSettingsQuietly() {
+    if (state.settingsPath) {
+        settingsWatch_.changes(platform::localPath(*state.settingsPath));
+    }
+}
+
+void Timeline::observeFrame() {
+    if (host_.frameCount() == 0) {
+        return;
+    }
+    const standin::FrameRecord& frame = host_.frame();
+    watchTimeScale(frame);
+    watchIndicator(frame);
+    watchMenu();
+    watchSounds(frame);
+    watchRumble();
+    watchNotices();
+    if (state.settingsPath) {
+        const std::vector<std::string> written =
+            settingsWatch_.changes(platform::localPath(*state.settingsPath));
+        if (written.size() > 4) {
+            add("settings", "the file is written whole (" + std::to_string(written.size()) +
+                                " keys) at " + platform::localPath(*state.settingsPath));
+        } else {
+            for (const std::string& key : written) {
+                add("settings", key);
+            }
+        }
+    }
+    watchFlash();
+}
+
+void Timeline::watchTimeScale(const standin::FrameRecord& frame) {
+    for (float scale : frame.timeScales) {
+        if (scale != timeScale_) {
+            add("time scale", decimals(static_cast<double>(scale), 2));
+            timeScale_ = scale;
+        }
+    }
+}
+
+void Timeline::watchIndicator(const standin::FrameRecord& frame) {
+    std::string indicator;
+    for (std::size_t i = 0; i + 1 < frame.texts.size(); ++i) {
+        const standin::DrawnText& first = frame.texts[i];
+        if (first.text.starts_with("Slowmo: ")) {
+            const standin::DrawnText& second = frame.texts[i + 1];
+            indicator = "\"" + first.text + "\" / \"" + second.text + "\" in " +
+                        colourName(first.red, first.green, first.blue);
+            break;
+        }
+    }
+    if (indicator.empty()) {
+        indicator = "(none)";
+    }
+    if (indicator != indicator_) {
+        add("indicator", indicator == "(none)" ? "hidden" : indicator);
+        indicator_ = indicator;
+    }
+}
+
+void Timeline::watchMenu() {
+    const bool shown = state.menuOpen && !state.noticeVisible;
+    const std::string menu = shown ? "open" : "closed";
+    if (menu != menu_) {
+        add("menu", menu);
+        menu_ = menu;
+        menuPage_.clear();
+        menuRow_.clear();
+    }
+    if (!shown) {
+        return;
+    }
+    const std::string page = menuPageName();
+    if (page != menuPage_) {
+        add("menu", "page \"" + page + "\"");
+        menuPage_ = page;
+    }
+    const auto selection = static_cast<std::size_t>(state.menuSelection);
+    const std::string row = selection < state.menuItems.size()
+                                ? "\"" + state.menuItems[selection].label + "\""
+                                : "(nothing)";
+    if (row != menuRow_) {
+        add("menu", "selected row " + row);
+        menuRow_ = row;
+    }
+}
+
+void Timeline::watchSounds(const standin::FrameRecord& frame) {
+    for (const std::string& name : frame.frontendSounds) {
+        add("sound", "frontend " + name);
+    }
+    for (; soundsSeen_ < host_.sounds.size(); ++soundsSeen_) {
+        add("sound", soundNames_.describe(host_.sounds[soundsSeen_].image));
+    }
+}
+
+void Timeline::watchRumble() {
+    for (std::size_t port = 0; port < host_.controllers.size(); ++port) {
+        const auto& log = host_.controllers[port].vibrationLog;
+        for (; rumbleSeen_[port] < log.size(); ++rumbleSeen_[port]) {
+            const auto [left, right] = log[rumbleSeen_[port]];
+            // The plug-in sets the motors on every tick; only a change is felt.
+            if (log[rumbleSeen_[port]] == motors_[port]) {
+                continue;
+            }
+            motors_[port] = log[rumbleSeen_[port]];
+            add("rumble", left == 0 && right == 0
+                              ? "stops"
+                              : "motors " + std::to_string(left) + " / " + std::to_string(right));
+        }
+    }
+}
+
+void Timeline::watchNotices() {
+    if (state.noticeVisible != noticeVisible_) {
+        noticeVisible_ = state.noticeVisible;
+        add("notice", noticeVisible_ ? "\"" + state.noticeLines[0] + "\" shown" : "dismissed");
+    }
+    for (; messageBoxesSeen_ < host_.messageBoxes.size(); ++messageBoxesSeen_) {
+        const standin::MessageBoxRecord& box = host_.messageBoxes[messageBoxesSeen_];
+        add("message box", "\"" + box.title + "\": " + box.text);
+    }
+}
+
+void Timeline::watchFlash() {
+    const standin::World& world = host_.world;
+    const int frame = host_.frameCount() - 1;
+    if (state.flashModeEnabled != flashOn_) {
+        flashOn_ = state.flashModeEnabled;
+        add("flash", flashOn_ ? "on" : "off, " + runnerText(world));
+        flashState_ = -1;
+        lastRunLine_ = frame;
+    }
+    if (!flashOn_) {
+        return;
+    }
+    if (state.flashState != flashState_) {
+        flashState_ = state.flashState;
+        add("flash", std::string(flashStateName(flashState_)) + ", " + runnerText(world));
+        lastRunLine_ = frame;
+    } else if (frame - lastRunLine_ >= runLineEvery) {
+        add("run", runnerText(world));
+        lastRunLine_ = frame;
+    }
+}
+
+} // namespace kv::sandbox
