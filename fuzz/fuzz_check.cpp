@@ -5,15 +5,6 @@
 
 namespace kv::fuzz {
 
-bool knownFault(const char* name) {
-    const char* known = std::getenv("KRONAVELL_FUZZ_KNOWN");
-    if (known == nullptr) {
-        return false;
-    }
-    const std::string list = std::string(",") + known + ",";
-    return list.find(std::string(",") + name + ",") != std::string::npos;
-}
-
 std::filesystem::path scratchFolder(const char* name) {
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                            ? "/dev/shm"

@@ -19,10 +19,6 @@ inline void check(bool holds, const std::string& what) {
     }
 }
 
-// Whether a fault that is known and being fixed is to be left alone in this run: the
-// comma-separated names in $KRONAVELL_FUZZ_KNOWN. The properties stay strict without it.
-bool knownFault(const char* name);
-
 // A fresh folder for one fuzz process, in memory when the machine offers /dev/shm.
 std::filesystem::path scratchFolder(const char* name);
 

@@ -25,8 +25,6 @@ using kv::standin::Box;
 using kv::standin::Host;
 
 Host* host = nullptr;
-// Frame times below 0 or above 100 ms: their handling is known to be wrong and being fixed.
-bool longFramesKnown = false;
 
 // Flat land with a wall ahead, a ledge behind and a flooded basin to the side.
 void buildScene(kv::standin::World& world) {
@@ -83,7 +81,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     // The sounds are played from the build's game folder, as the game plays them from its own.
     std::filesystem::current_path(KRONAVELL_GAME_DIR);
     host = new Host;
-    longFramesKnown = kv::fuzz::knownFault("long-frames");
     return 0;
 }
 
@@ -122,15 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 4: // the clocks jump by any amount, backwards included
-            host->advanceClock(longFramesKnown ? input.ConsumeIntegralInRange(0, 100)
-                                               : input.ConsumeIntegral<std::int32_t>());
+            host->advanceClock(input.ConsumeIntegral<std::int32_t>());
             break;
         case 5: // the tick count just before its wrap
             host->tickCount = 0xFFFFFFFFu - input.ConsumeIntegral<std::uint16_t>();
             break;
         case 6: // the frame time of the frames to come
-            host->frameMs = longFramesKnown ? input.ConsumeIntegralInRange(0, 100)
-                                            : input.ConsumeIntegralInRange(-50, 5000);
+            host->frameMs = input.ConsumeIntegralInRange(-50, 5000);
             break;
         case 7: { // controls held or released
             constexpr std::pair<int, int> controls[] = {{1, 21}, {2, 32}, {2, 34}, {2, 9}};

@@ -36,7 +36,7 @@ std::uint32_t wordAt(const std::vector<std::uint8_t>& image, std::size_t offset)
 // A RIFF header's two lengths: the RIFF chunk's (bytes after its first 8) and the data chunk's
 // (bytes after the 44-byte header).
 void checkDeclaredLengths(const std::vector<std::uint8_t>& image) {
-    if (image.size() < 44 || kv::fuzz::knownFault("wav-header")) {
+    if (image.size() < 44) {
         return;
     }
     const std::uint64_t riff = wordAt(image, 4);
