@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <windows.h>
 
 namespace {
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         for (const Scenario& scenario : scenarios) {
             if (std::strcmp(argv[1], scenario.name) == 0) {
+                // The game holds XInput itself, so unloading the plug-in never unloads it. Wine's
+                // XInput runs a worker thread that faults when its library goes away under it.
+                LoadLibraryW(L"xinput9_1_0.dll");
                 std::printf("scenario %s\n", scenario.name);
                 scenario.run();
                 const int failed = kv::wine::failures();
