@@ -11,7 +11,8 @@
 namespace kv::platform {
 
 // --- clocks ---
-// Monotonic milliseconds since the process started.
+// Monotonic milliseconds from a fixed start (on Windows, the library's load); only differences
+// between two readings mean anything.
 std::int32_t processClockMs();
 // The system's wrapping 32-bit millisecond count (GetTickCount).
 std::uint32_t tickCount();
