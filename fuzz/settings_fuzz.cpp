@@ -9,8 +9,8 @@
 #include "fuzz_check.h"
 #include "platform/portable/file_encoding.h"
 #include "platform/portable/ini_text.h"
+#include "settings/setting_keys.h"
 #include "settings/settings.h"
-#include "standin/settings_fields.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,9 +24,9 @@
 
 namespace {
 
+using kv::settingKeys;
 using kv::fuzz::check;
 using kv::fuzz::fail;
-using kv::standin::settingFields;
 
 std::filesystem::path documents;
 
@@ -92,7 +92,7 @@ std::vector<std::string_view> lines(std::string_view text) {
 // section. Every other line, section headers included, belongs to someone else.
 bool mayBeOwned(std::string_view line) {
     const std::string_view name = trim(line.substr(0, line.find('=')));
-    for (const auto& field : settingFields) {
+    for (const auto& field : settingKeys) {
         if (sameName(name, field.key)) {
             return true;
         }
@@ -101,7 +101,7 @@ bool mayBeOwned(std::string_view line) {
 }
 
 void checkKeyReadsBack(const std::string& file, std::size_t index, std::uint32_t expected) {
-    const auto& field = settingFields[index];
+    const auto& field = settingKeys[index];
     const std::uint32_t read = kv::ini::readInt(file, field.section, field.key, -12345);
     if (read != expected) {
         fail(std::string("[") + field.section + "] " + field.key + " reads " +
@@ -110,8 +110,8 @@ void checkKeyReadsBack(const std::string& file, std::size_t index, std::uint32_t
 }
 
 void checkEveryKeyReadsBack(const std::string& file) {
-    for (std::size_t i = 0; i < settingFields.size(); ++i) {
-        checkKeyReadsBack(file, i, settingFields[i].read(kv::settings));
+    for (std::size_t i = 0; i < settingKeys.size(); ++i) {
+        checkKeyReadsBack(file, i, settingKeys[i].read(kv::settings));
     }
 }
 
@@ -139,9 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Operation> sequence;
     for (std::size_t i = 0; i < operations; ++i) {
         const auto choice = input.ConsumeIntegral<std::uint8_t>();
-        sequence.push_back({choice % (settingFields.size() + 1u),
+        sequence.push_back({choice % (settingKeys.size() + 1u),
                             input.ConsumeIntegral<std::uint32_t>(),
-                            choice % (settingFields.size() + 1u) == settingFields.size()});
+                            choice % (settingKeys.size() + 1u) == settingKeys.size()});
     }
     const std::string original = input.ConsumeRemainingBytesAsString();
     writeFile(settingsFile(), original);
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkEveryKeyReadsBack(readFile(settingsFile()));
             continue;
         }
-        const auto& field = settingFields[op.key];
+        const auto& field = settingKeys[op.key];
         field.write(kv::settings, op.value);
         const std::uint32_t stored = field.read(kv::settings);
         kv::writeSetting(field.section, field.key, static_cast<std::int32_t>(stored));

@@ -3,8 +3,8 @@
 #include "core/state.h"
 #include "platform/portable/ini_text.h"
 #include "platform/portable/local_path.h"
+#include "settings/setting_keys.h"
 #include "settings/settings.h"
-#include "standin/settings_fields.h"
 
 #include <cmath>
 #include <cstring>
@@ -75,7 +75,7 @@ std::optional<std::string> Checks::settingsFile() {
     }
     lastFile_ = *file;
     ++writes_;
-    for (const standin::SettingField& field : standin::settingFields) {
+    for (const SettingKey& field : settingKeys) {
         if (std::strcmp(field.key, "First Start") == 0) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "platform/platform.h"
+#include "settings/setting_keys.h"
 
 #include <array>
 #include <cstddef>
@@ -13,60 +14,6 @@ namespace kv {
 Settings settings;
 
 namespace {
-
-// One key of the file and the field it holds. Exactly one of the three field pointers is set:
-// key codes and button masks are unsigned, flags are one byte, everything else is signed.
-struct SettingKey {
-    const char* section;
-    const char* key;
-    std::uint32_t Settings::*unsignedField = nullptr;
-    std::int32_t Settings::*signedField = nullptr;
-    std::uint8_t Settings::*flagField = nullptr;
-};
-
-constexpr SettingKey unsignedKey(const char* section, const char* key,
-                                 std::uint32_t Settings::*field) {
-    return {section, key, field, nullptr, nullptr};
-}
-constexpr SettingKey signedKey(const char* section, const char* key,
-                               std::int32_t Settings::*field) {
-    return {section, key, nullptr, field, nullptr};
-}
-constexpr SettingKey flagKey(const char* section, const char* key, std::uint8_t Settings::*field) {
-    return {section, key, nullptr, nullptr, field};
-}
-
-// The file's sections and keys in the order a full save writes them. ("Camera Stearing" is
-// spelled so in every file the plug-in has ever written.)
-constexpr std::array<SettingKey, 27> settingKeys{{
-    unsignedKey("Keys", "Slow Down", &Settings::keySlow),
-    unsignedKey("Keys", "Faster", &Settings::keyFast),
-    unsignedKey("Keys", "Toggle Slowmo", &Settings::keyToggle),
-    unsignedKey("Keys", "Toggle Interface", &Settings::keyInterface),
-    unsignedKey("Keys", "Menu", &Settings::keyMenu),
-    unsignedKey("Keys", "Flash Mode", &Settings::keyFlash),
-    signedKey("Startup", "First Start", &Settings::firstStart),
-    signedKey("Options", "Effect Intensity", &Settings::effectIntensity),
-    signedKey("Options", "Slowmo Step", &Settings::slowmoStep),
-    signedKey("Options", "Flash When Walking", &Settings::flashWhenWalking),
-    signedKey("Options", "Key Cooldown", &Settings::keyCooldown),
-    signedKey("Options", "Volume", &Settings::volume),
-    signedKey("Options", "Particle FX", &Settings::particleFx),
-    flagKey("Options", "Walk On Water", &Settings::walkOnWater),
-    flagKey("Options", "Wall Running", &Settings::wallRunning),
-    flagKey("Options", "Camera Stearing", &Settings::cameraSteering),
-    unsignedKey("Controller", "Slow Down", &Settings::padSlow),
-    unsignedKey("Controller", "Faster", &Settings::padFast),
-    unsignedKey("Controller", "Toggle Slowmo", &Settings::padToggle),
-    unsignedKey("Controller", "Flash Mode", &Settings::padFlash),
-    unsignedKey("Menu", "Up", &Settings::menuKeyUp),
-    unsignedKey("Menu", "Down", &Settings::menuKeyDown),
-    unsignedKey("Menu", "Left", &Settings::menuKeyLeft),
-    unsignedKey("Menu", "Right", &Settings::menuKeyRight),
-    unsignedKey("Menu", "Enter", &Settings::menuKeyEnter),
-    flagKey("Debug", "HUD", &Settings::debugHud),
-    signedKey("Saved", "Timescale", &Settings::timescale),
-}};
 
 // loadSettings reads the keys in the save order, except that "Camera Stearing" is read before
 // "Wall Running" (positions 14 and 15 of the save order).
@@ -83,19 +30,10 @@ constexpr std::array<std::size_t, settingKeys.size()> readingOrder = [] {
 static_assert(settingKeys[wallRunningIndex].flagField == &Settings::wallRunning);
 static_assert(settingKeys[cameraSteeringIndex].flagField == &Settings::cameraSteering);
 
+// Reads one key with the field's current value as the default, as GetPrivateProfileInt does.
 void loadKey(const SettingKey& entry, const std::string& path) {
-    if (entry.unsignedField) {
-        std::uint32_t& field = settings.*entry.unsignedField;
-        field =
-            platform::iniReadInt(entry.section, entry.key, static_cast<std::int32_t>(field), path);
-    } else if (entry.signedField) {
-        std::int32_t& field = settings.*entry.signedField;
-        field =
-            static_cast<std::int32_t>(platform::iniReadInt(entry.section, entry.key, field, path));
-    } else {
-        std::uint8_t& field = settings.*entry.flagField;
-        field = platform::iniReadInt(entry.section, entry.key, field, path) != 0 ? 1 : 0;
-    }
+    const auto current = static_cast<std::int32_t>(entry.read(settings));
+    entry.write(settings, platform::iniReadInt(entry.section, entry.key, current, path));
 }
 
 std::string valueText(const SettingKey& entry) {
