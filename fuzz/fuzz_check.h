@@ -19,7 +19,8 @@ inline void check(bool holds, const std::string& what) {
     }
 }
 
-// A fresh folder for one fuzz process, in memory when the machine offers /dev/shm.
+// A fresh folder for one fuzz process, in memory when the machine offers /dev/shm; removed with
+// everything in it when the process exits.
 std::filesystem::path scratchFolder(const char* name);
 
 } // namespace kv::fuzz

@@ -121,10 +121,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     documents = kv::fuzz::scratchFolder("settings-fuzz");
     std::filesystem::create_directories(settingsFile().parent_path());
     ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(documents, ignored);
-    });
     return 0;
 }
 

@@ -58,10 +58,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     std::filesystem::create_directories(game / "Kronavell" / "sounds");
     std::filesystem::current_path(game);
     host = new kv::standin::Host; // answers the sound player; never loads the plug-in
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(game, ignored);
-    });
     return 0;
 }
 
