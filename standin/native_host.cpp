@@ -1,5 +1,7 @@
 #include "standin/native_host.h"
 
+#include "platform/portable/call_log.h"
+
 #include <cstdio>
 
 namespace kv::standin {
@@ -19,6 +21,32 @@ void NativeHost::nativePush64(std::uint64_t word) {
     pendingWords_.push_back(word);
 }
 
+namespace {
+
+// One native call as the call log holds it: the hash and every pushed word, a text argument as
+// its text and an address argument (which differs from build to build) as "p".
+void logCall(const NativeCallRecord& record) {
+    if (!calllog::enabled()) {
+        return;
+    }
+    char word[24];
+    std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(record.hash));
+    std::string line = std::string("N ") + word + " " + record.name;
+    for (const ArgValue& arg : record.args) {
+        if (arg.kind == 's') {
+            line += " s\"" + calllog::text(arg.text) + "\"";
+        } else if (arg.kind == 'p') {
+            line += " p";
+        } else {
+            std::snprintf(word, sizeof word, " %016llX", static_cast<unsigned long long>(arg.word));
+            line += word;
+        }
+    }
+    calllog::line(line);
+}
+
+} // namespace
+
 std::uint64_t* NativeHost::nativeCall() {
     result_.fill(0);
     NativeCallRecord record;
@@ -34,6 +62,7 @@ std::uint64_t* NativeHost::nativeCall() {
             value.word = word;
             record.args.push_back(value);
         }
+        logCall(record);
         recording().calls.push_back(std::move(record));
         return result_.data();
     }
@@ -62,6 +91,7 @@ std::uint64_t* NativeHost::nativeCall() {
         }
         record.args.push_back(std::move(value));
     }
+    logCall(record);
     recording().calls.push_back(std::move(record));
     if (definition.handler) {
         definition.handler(context);

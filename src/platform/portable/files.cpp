@@ -1,5 +1,6 @@
 // Files, folders and the settings INI for machines without Windows.
 #include "platform/platform.h"
+#include "platform/portable/call_log.h"
 #include "platform/portable/ini_observer.h"
 #include "platform/portable/ini_text.h"
 #include "platform/portable/local_path.h"
@@ -86,6 +87,7 @@ void replaceFile(const std::string& path, const std::string& content) {
 
 // $XDG_DOCUMENTS_DIR, else $HOME/Documents; only an existing folder counts.
 std::optional<std::string> documentsFolder() {
+    calllog::line("P documentsFolder");
     std::string folder = nonEmptyEnv("XDG_DOCUMENTS_DIR");
     if (folder.empty()) {
         const std::string home = nonEmptyEnv("HOME");
@@ -100,14 +102,17 @@ std::optional<std::string> documentsFolder() {
     if (!isDirectory(folder)) {
         return std::nullopt;
     }
+    calllog::setDocumentsFolder(folder);
     return folder;
 }
 
 void createDirectory(const std::string& path) {
+    calllog::line("P createDirectory \"" + calllog::text(path) + "\"");
     ::mkdir(localPath(path).c_str(), 0755);
 }
 
 std::FILE* openForReading(const std::string& path, int& errorNumber) {
+    calllog::line("P openForReading \"" + calllog::text(path) + "\"");
     const std::string local = localPath(path);
     // A folder is no file, as on Windows (where opening one fails with EACCES).
     if (isDirectory(local)) {
@@ -122,6 +127,8 @@ std::FILE* openForReading(const std::string& path, int& errorNumber) {
 
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,
                          std::int32_t defaultValue, const std::string& path) {
+    calllog::line("P iniReadInt \"" + section + "\" \"" + key + "\" " +
+                  std::to_string(defaultValue) + " \"" + calllog::text(path) + "\"");
     if (iniReadObserver) {
         iniReadObserver(section, key);
     }
@@ -136,6 +143,8 @@ std::uint32_t iniReadInt(const std::string& section, const std::string& key,
 
 void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
                     const std::string& path) {
+    calllog::line("P iniWriteString \"" + section + "\" \"" + key + "\" \"" + value + "\" \"" +
+                  calllog::text(path) + "\"");
     const std::string local = localPath(path);
     // As on Windows, a read-only file stays as it is, and so does one that cannot be read.
     if (exists(local) && (!permits(local, W_OK, S_IWUSR | S_IWGRP | S_IWOTH) ||
