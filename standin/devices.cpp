@@ -11,21 +11,27 @@ using standin::Host;
 std::int32_t processClockMs() {
     Host& host = Host::current();
     host.platformCall("processClockMs");
-    calllog::line("P processClockMs " + std::to_string(host.processClockMs));
+    if (calllog::enabled()) {
+        calllog::line("P processClockMs " + std::to_string(host.processClockMs));
+    }
     return host.processClockMs;
 }
 
 std::uint32_t tickCount() {
     Host& host = Host::current();
     host.platformCall("tickCount");
-    calllog::line("P tickCount " + std::to_string(host.tickCount));
+    if (calllog::enabled()) {
+        calllog::line("P tickCount " + std::to_string(host.tickCount));
+    }
     return host.tickCount;
 }
 
 std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {
     Host& host = Host::current();
     host.platformCall("padGetState");
-    calllog::line("P padGetState " + std::to_string(userIndex));
+    if (calllog::enabled()) {
+        calllog::line("P padGetState " + std::to_string(userIndex));
+    }
     constexpr std::uint32_t notConnected = 1167; // ERROR_DEVICE_NOT_CONNECTED
     if (userIndex >= host.controllers.size() || !host.controllers[userIndex].connected) {
         return notConnected;
@@ -37,8 +43,10 @@ std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {
 void padSetVibration(std::uint32_t userIndex, std::uint16_t leftMotor, std::uint16_t rightMotor) {
     Host& host = Host::current();
     host.platformCall("padSetVibration");
-    calllog::line("P padSetVibration " + std::to_string(userIndex) + " " +
-                  std::to_string(leftMotor) + " " + std::to_string(rightMotor));
+    if (calllog::enabled()) {
+        calllog::line("P padSetVibration " + std::to_string(userIndex) + " " +
+                      std::to_string(leftMotor) + " " + std::to_string(rightMotor));
+    }
     if (userIndex >= host.controllers.size() || !host.controllers[userIndex].connected) {
         return;
     }
@@ -49,19 +57,25 @@ void padSetVibration(std::uint32_t userIndex, std::uint16_t leftMotor, std::uint
 }
 
 void playWavImage(const std::uint8_t* image, std::size_t size) {
-    calllog::line("P playWavImage " + std::to_string(size) + " " +
-                  std::to_string(calllog::imageHash(image, size)));
+    if (calllog::enabled()) {
+        calllog::line("P playWavImage " + std::to_string(size) + " " +
+                      std::to_string(calllog::imageHash(image, size)));
+    }
     Host::current().playWavImage(image, size);
 }
 
 void showMessageBox(const std::string& title, const std::string& text) {
-    calllog::line("P showMessageBox \"" + calllog::text(title) + "\" \"" + calllog::text(text) +
-                  "\"");
+    if (calllog::enabled()) {
+        calllog::line("P showMessageBox \"" + calllog::text(title) + "\" \"" + calllog::text(text) +
+                      "\"");
+    }
     Host::current().showMessageBox(title, text);
 }
 
 void shellOpen(const std::string& verb, const std::string& target) {
-    calllog::line("P shellOpen \"" + verb + "\" \"" + target + "\"");
+    if (calllog::enabled()) {
+        calllog::line("P shellOpen \"" + verb + "\" \"" + target + "\"");
+    }
     Host::current().shellCalls.push_back({verb, target});
 }
 

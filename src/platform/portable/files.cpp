@@ -87,7 +87,9 @@ void replaceFile(const std::string& path, const std::string& content) {
 
 // $XDG_DOCUMENTS_DIR, else $HOME/Documents; only an existing folder counts.
 std::optional<std::string> documentsFolder() {
-    calllog::line("P documentsFolder");
+    if (calllog::enabled()) {
+        calllog::line("P documentsFolder");
+    }
     std::string folder = nonEmptyEnv("XDG_DOCUMENTS_DIR");
     if (folder.empty()) {
         const std::string home = nonEmptyEnv("HOME");
@@ -107,12 +109,16 @@ std::optional<std::string> documentsFolder() {
 }
 
 void createDirectory(const std::string& path) {
-    calllog::line("P createDirectory \"" + calllog::text(path) + "\"");
+    if (calllog::enabled()) {
+        calllog::line("P createDirectory \"" + calllog::text(path) + "\"");
+    }
     ::mkdir(localPath(path).c_str(), 0755);
 }
 
 std::FILE* openForReading(const std::string& path, int& errorNumber) {
-    calllog::line("P openForReading \"" + calllog::text(path) + "\"");
+    if (calllog::enabled()) {
+        calllog::line("P openForReading \"" + calllog::text(path) + "\"");
+    }
     const std::string local = localPath(path);
     // A folder is no file, as on Windows (where opening one fails with EACCES).
     if (isDirectory(local)) {
@@ -127,8 +133,10 @@ std::FILE* openForReading(const std::string& path, int& errorNumber) {
 
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,
                          std::int32_t defaultValue, const std::string& path) {
-    calllog::line("P iniReadInt \"" + section + "\" \"" + key + "\" " +
-                  std::to_string(defaultValue) + " \"" + calllog::text(path) + "\"");
+    if (calllog::enabled()) {
+        calllog::line("P iniReadInt \"" + section + "\" \"" + key + "\" " +
+                      std::to_string(defaultValue) + " \"" + calllog::text(path) + "\"");
+    }
     if (iniReadObserver) {
         iniReadObserver(section, key);
     }
@@ -143,8 +151,10 @@ std::uint32_t iniReadInt(const std::string& section, const std::string& key,
 
 void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
                     const std::string& path) {
-    calllog::line("P iniWriteString \"" + section + "\" \"" + key + "\" \"" + value + "\" \"" +
-                  calllog::text(path) + "\"");
+    if (calllog::enabled()) {
+        calllog::line("P iniWriteString \"" + section + "\" \"" + key + "\" \"" + value + "\" \"" +
+                      calllog::text(path) + "\"");
+    }
     const std::string local = localPath(path);
     // As on Windows, a read-only file stays as it is, and so does one that cannot be read.
     if (exists(local) && (!permits(local, W_OK, S_IWUSR | S_IWGRP | S_IWOTH) ||
