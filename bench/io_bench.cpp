@@ -1,9 +1,9 @@
 // The plug-in's two costly single actions: a full settings save (27 keys written to the file,
 // as start-up, the settings reset and every key capture do) and one play of a one-second sound.
 #include "core/sound.h"
-#include "core/state.h"
 #include "settings/settings.h"
 #include "standin/host.h"
+#include "standin/part_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,15 +26,15 @@ fs::path temporaryFolder() {
 void fullSettingsSave(benchmark::State& bench) {
     const fs::path documents = temporaryFolder();
     ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-    kv::state.settingsPath.reset();
-    kv::settings = kv::Settings{};
+    kv::resetSettingsForLoad();
     kv::buildSettingsPath();
     kv::saveSettings();
     for (auto _ : bench) {
-        kv::settings.timescale = kv::settings.timescale == 50 ? 60 : 50; // the file changes
+        kv::settingsfile::record.timescale =
+            kv::settings.timescale == 50 ? 60 : 50; // the file changes
         kv::saveSettings();
     }
-    kv::state.settingsPath.reset();
+    kv::settingsfile::path.reset();
     std::error_code ignored;
     fs::remove_all(documents, ignored);
 }

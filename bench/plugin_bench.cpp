@@ -1,8 +1,8 @@
+#include "backend/portable/ini_text.h"
 #include "core/sound.h"
-#include "core/state.h"
-#include "platform/portable/ini_text.h"
 #include "settings/settings.h"
 #include "standin/host.h"
+#include "standin/part_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,9 +69,9 @@ void frame(benchmark::State& bench) {
     kv::standin::Host host;
     host.load();
     host.runFrames(10);
-    kv::state.noticeVisible = false;
-    kv::state.slowmoEnabled = true;
-    kv::settings.debugHud = bench.range(0) != 0 ? 1 : 0;
+    kv::dismissNotice();
+    kv::slowmo::state.slowmoEnabled = true;
+    kv::settingsfile::record.debugHud = bench.range(0) != 0 ? 1 : 0;
     host.pressKey(kv::settings.keyMenu);
     host.runFrames(1);
     host.releaseKey(kv::settings.keyMenu);

@@ -7,11 +7,11 @@
 #include "quiet_host.h"
 
 #include "app/script.h"
-#include "core/state.h"
 #include "display/pages.h"
-#include "flash/flash_switch.h"
+#include "flash/flash_run.h"
 #include "settings/settings.h"
 #include "standin/host.h"
+#include "standin/part_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ class LoadedPlugin {
         host.load();
         host.runFramesInline(10);
         host.forgetRecords(0);
-        state.noticeVisible = false;
+        dismissNotice();
         answerQuietly();
     }
     ~LoadedPlugin() {
@@ -72,19 +72,19 @@ class LoadedPlugin {
 void idle() {} // the status indicator alone
 
 void menuOnLongestPage() {
-    state.menuOpen = true;
-    showFlashSettingsPage(-1);
+    menu::state.menuOpen = true;
+    showFlashSettingsPage();
 }
 
 void flashRun() {
-    settings.wallRunning = 1;
-    settings.particleFx = 1;
+    settingsfile::record.wallRunning = 1;
+    settingsfile::record.particleFx = 1;
     toggleFlashMode();
 }
 
 void overlayOn() {
     flashRun();
-    settings.debugHud = 1;
+    settingsfile::record.debugHud = 1;
 }
 
 void (*const cases[])() = {idle, menuOnLongestPage, flashRun, overlayOn};

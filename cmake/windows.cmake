@@ -4,7 +4,7 @@
 # plug-in imports them statically: the Windows loader then brings ScriptHookV.dll in before the
 # library entry runs, even when Kronavell.asi is the first plug-in loaded, and refuses to load the
 # plug-in (error 127) when the host lacks one of them.
-set(KRONAVELL_SCRIPT_HOOK_DEF ${PROJECT_SOURCE_DIR}/src/platform/windows/ScriptHookV.def)
+set(KRONAVELL_SCRIPT_HOOK_DEF ${PROJECT_SOURCE_DIR}/src/backend/windows/ScriptHookV.def)
 if(MSVC)
   set(script_hook_import ${CMAKE_CURRENT_BINARY_DIR}/ScriptHookV.lib)
   add_custom_command(
@@ -29,7 +29,7 @@ add_library(script_hook_v UNKNOWN IMPORTED)
 set_target_properties(script_hook_v PROPERTIES IMPORTED_LOCATION ${script_hook_import})
 add_dependencies(script_hook_v kronavell_script_hook_import)
 
-file(GLOB KRONAVELL_WINDOWS_SOURCES CONFIGURE_DEPENDS src/platform/windows/*.cpp)
+file(GLOB KRONAVELL_WINDOWS_SOURCES CONFIGURE_DEPENDS src/backend/windows/*.cpp)
 add_library(Kronavell SHARED ${KRONAVELL_WINDOWS_SOURCES})
 set_target_properties(Kronavell PROPERTIES PREFIX "" SUFFIX ".asi")
 target_link_libraries(Kronavell PRIVATE

@@ -6,10 +6,10 @@
 //
 // The plug-in runs on the fuzzer's own thread (the stand-in host's inline frames); it has no
 // documents folder, so the settings live in memory only.
-#include "core/state.h"
 #include "fuzz_check.h"
 #include "settings/settings.h"
 #include "standin/host.h"
+#include "standin/part_state.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -45,10 +45,11 @@ std::uint32_t boundKey(std::uint8_t choice) {
 }
 
 void checkFrame() {
-    const auto items = static_cast<std::int32_t>(kv::state.menuItems.size());
-    if (items != 0 && (kv::state.menuSelection < 0 || kv::state.menuSelection >= items)) {
-        fail("menu selection " + std::to_string(kv::state.menuSelection) + " outside a page of " +
-             std::to_string(items));
+    const auto items = static_cast<std::int32_t>(kv::menu::state.menuItems.size());
+    if (items != 0 &&
+        (kv::menu::state.menuSelection < 0 || kv::menu::state.menuSelection >= items)) {
+        fail("menu selection " + std::to_string(kv::menu::state.menuSelection) +
+             " outside a page of " + std::to_string(items));
     }
     if (kv::settings.timescale < 0 || kv::settings.timescale > 100) {
         fail("time scale " + std::to_string(kv::settings.timescale));
@@ -95,7 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host->frameMs = 16;
     host->load();
     host->runFramesInline(1);
-    kv::state.noticeVisible = input.ConsumeBool();
+    if (input.ConsumeBool()) {
+        kv::showNotice(kv::NoticeLines{});
+    } else {
+        kv::dismissNotice();
+    }
     host->forgetRecords();
 
     std::uint32_t lastKey = 0;

@@ -5,12 +5,12 @@
 // Input: the file's bytes first; the operations are taken from the end of the input (libFuzzer's
 // FuzzedDataProvider takes integers from the back), so a plain INI file is a valid input on its
 // own.
-#include "core/state.h"
+#include "backend/portable/file_encoding.h"
+#include "backend/portable/ini_text.h"
 #include "fuzz_check.h"
-#include "platform/portable/file_encoding.h"
-#include "platform/portable/ini_text.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "standin/part_state.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -143,10 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(settingsFile(), original);
 
     // The start-up: read every key with its built-in value as the default, then save them all.
-    kv::settings = kv::Settings{};
-    kv::state.settingsPath.reset();
+    kv::resetSettingsForLoad();
     kv::buildSettingsPath();
-    check(kv::state.settingsPath.has_value(), "the settings path is built");
+    check(kv::settingsPath().has_value(), "the settings path is built");
     kv::loadSettings();
     kv::saveSettings();
     checkEveryKeyReadsBack(readFile(settingsFile()));

@@ -1,28 +1,38 @@
 #!/usr/bin/env bash
-# Fails when an include in src/ points up: every folder may include its own headers and those of
-# the folders below it, never those of a folder beside or above it.
+# Checks the includes of src/ three ways:
 #
-#   app/                start-up, main loop, library entry, start-up notices
-#   slowmo/  flash/     the subsystems the main loop drives
-#   display/            drawing, menu, indicator, notice box, overlay
-#   settings/           the settings record and its file
-#   core/               ScriptState and the shared services (input, sound, countdown, links)
-#   host/  platform/    the two seams
+# 1. Every include points down: a folder may include its own headers and those of the folders
+#    below it, never those of a folder beside or above it. From the top down:
 #
-# The platform back ends (platform/portable, platform/windows) bind the seams from outside the
-# logic, and the Windows DLL entry calls the library entry: they stand above everything.
+#      backend/portable  backend/windows   the back ends that bind the seams from outside the
+#                                          logic (the Windows one holds the library entry's DLL
+#                                          side, which calls into app/)
+#      app/                                start-up, main loop, library entry, start-up notices
+#      display/                            drawing, menu, indicator, notice box, overlay
+#      flash/                              Flash mode
+#      slowmo/                             slow motion: the switch and the time scale
+#      core/                               input, sound, frame clock, hotkey cooldown, links
+#      settings/                           the settings record and its file
+#      host/  platform/                    the two seams
+#
+# 2. A part's writable record (a header named after its unit, name_state.h) is included only from
+#    its own folder: the other parts read it through the part's functions.
+#
+# 3. No two units (a header and the source file of its name) include each other, directly or
+#    round a loop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rank() {
     case $1 in
     host | platform) echo 0 ;;
-    core) echo 1 ;;
-    settings) echo 2 ;;
-    display) echo 3 ;;
-    slowmo | flash) echo 4 ;;
-    app) echo 5 ;;
-    platform/portable | platform/windows) echo 6 ;;
+    settings) echo 1 ;;
+    core) echo 2 ;;
+    slowmo) echo 3 ;;
+    flash) echo 4 ;;
+    display) echo 5 ;;
+    app) echo 6 ;;
+    backend/portable | backend/windows) echo 7 ;;
     *) echo "unknown" ;;
     esac
 }
@@ -30,14 +40,17 @@ rank() {
 # The folder a path under src/ belongs to: the back ends by their sub-folder, the rest by the first.
 folder() {
     case $1 in
-    platform/portable/* | platform/windows/*) echo "${1%/*}" ;;
+    backend/*/*) echo "${1%/*}" ;;
     *) echo "${1%%/*}" ;;
     esac
 }
 
 status=0
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
 while IFS= read -r file; do
-    from=$(folder "${file#src/}")
+    path=${file#src/}
+    from=$(folder "$path")
     fromRank=$(rank "$from")
     while IFS= read -r included; do
         to=$(folder "$included")
@@ -49,8 +62,28 @@ while IFS= read -r file; do
             echo "$file includes $included, which is not below $from"
             status=1
         fi
+        if [[ $included == *_state.h && $from != "$to" ]]; then
+            echo "$file includes $included, the writable record of another part"
+            status=1
+        fi
+        # A unit's writable record (name_state.h) belongs to the unit.
+        fromUnit=${path%.*}
+        fromUnit=${fromUnit%_state}
+        toUnit=${included%.*}
+        toUnit=${toUnit%_state}
+        if [[ $fromUnit != "$toUnit" ]]; then
+            echo "$fromUnit $toUnit" >>"$edges"
+        fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find src -name '*.h' -o -name '*.cpp' | sort)
 
-[[ $status -eq 0 ]] && echo "every include in src/ points down"
+# tsort orders the units so that every unit comes after those it includes; it reports every loop
+# it has to break on the way.
+if ! loops=$(tsort "$edges" 2>&1 >/dev/null) || [[ -n $loops ]]; then
+    echo "units include each other round a loop:"
+    echo "$loops"
+    status=1
+fi
+
+[[ $status -eq 0 ]] && echo "every include in src/ points down, no part includes another's record, no units include each other"
 exit $status

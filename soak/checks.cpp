@@ -1,10 +1,10 @@
 #include "checks.h"
 
-#include "core/state.h"
-#include "platform/portable/ini_text.h"
-#include "platform/portable/local_path.h"
+#include "backend/portable/ini_text.h"
+#include "backend/portable/local_path.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "standin/part_state.h"
 
 #include <cmath>
 #include <cstring>
@@ -36,10 +36,10 @@ std::optional<std::string> Checks::afterFrame() {
 }
 
 std::optional<std::string> Checks::frameInvariants() const {
-    const auto items = static_cast<std::int32_t>(state.menuItems.size());
-    if (items != 0 && (state.menuSelection < 0 || state.menuSelection >= items)) {
-        return "menu selection " + std::to_string(state.menuSelection) + " outside a page of " +
-               std::to_string(items) + " items";
+    const auto items = static_cast<std::int32_t>(menu::state.menuItems.size());
+    if (items != 0 && (menu::state.menuSelection < 0 || menu::state.menuSelection >= items)) {
+        return "menu selection " + std::to_string(menu::state.menuSelection) +
+               " outside a page of " + std::to_string(items) + " items";
     }
     if (settings.timescale < 0 || settings.timescale > 100) {
         return "time scale " + std::to_string(settings.timescale);
@@ -63,10 +63,10 @@ std::optional<std::string> Checks::frameInvariants() const {
 // "First Start" is left out: the running plug-in holds 0 in memory from its start-up on, while
 // the file keeps what the last full save wrote.
 std::optional<std::string> Checks::settingsFile() {
-    if (!state.settingsPath) {
+    if (!settingsPath()) {
         return "the plug-in has no settings file";
     }
-    const std::optional<std::string> file = readFile(platform::localPath(*state.settingsPath));
+    const std::optional<std::string> file = readFile(platform::localPath(*settingsPath()));
     if (!file) {
         return "the settings file cannot be read";
     }

@@ -1,8 +1,8 @@
 #include "play.h"
 
-#include "core/state.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "standin/part_state.h"
 
 #include <algorithm>
 #include <array>
@@ -65,17 +65,17 @@ void Player::beforeFrame() {
 }
 
 void Player::afterFrame() {
-    if (state.keyCaptureActive && !capturing_) {
+    if (keyCaptureActive() && !capturing_) {
         ++counts_.keyCaptures;
     }
-    capturing_ = state.keyCaptureActive;
-    if (!state.menuOpen || state.menuItems.empty()) {
+    capturing_ = keyCaptureActive();
+    if (!menu::state.menuOpen || menu::state.menuItems.empty()) {
         return;
     }
     // Each page is known by the start of its first row.
     constexpr std::array<std::string_view, 4> firstRows{"Mod Settings", "Slowmo Step",
                                                         "Toggle Slowmo", "Effect Intensity"};
-    const std::string_view first = state.menuItems.front().label;
+    const std::string_view first = menu::state.menuItems.front().label;
     for (std::size_t page = 0; page < firstRows.size(); ++page) {
         if (first.starts_with(firstRows[page])) {
             counts_.menuPagesSeen |= 1u << page;
@@ -142,12 +142,12 @@ void Player::decide() {
 
 void Player::playInMenu() {
     const Settings& s = settings;
-    if (state.keyCaptureActive) {
+    if (keyCaptureActive()) {
         // Any key may be captured, the ones the menu uses included.
         tap(static_cast<std::uint32_t>(between(0, 253)), between(1, 3));
         return;
     }
-    if (!state.menuOpen) {
+    if (!menu::state.menuOpen) {
         tap(s.keyMenu, 2);
         return;
     }
@@ -198,13 +198,13 @@ void Player::runAround() {
         w.loopedEffectExists = chance(0.5);
         break;
     default: // Flash options as the menu or a hand-edited file would set them
-        settings.wallRunning = chance(0.7) ? 1 : 0;
-        settings.walkOnWater = chance(0.5) ? 1 : 0;
-        if (state.settingsPath) {
+        settingsfile::record.wallRunning = chance(0.7) ? 1 : 0;
+        settingsfile::record.walkOnWater = chance(0.5) ? 1 : 0;
+        if (settingsPath()) {
             platform::iniWriteString("Options", "Wall Running",
-                                     std::to_string(settings.wallRunning), *state.settingsPath);
+                                     std::to_string(settings.wallRunning), *settingsPath());
             platform::iniWriteString("Options", "Walk On Water",
-                                     std::to_string(settings.walkOnWater), *state.settingsPath);
+                                     std::to_string(settings.walkOnWater), *settingsPath());
         }
         break;
     }
@@ -213,10 +213,10 @@ void Player::runAround() {
 // The overlay is switched in the settings file by hand; the running plug-in takes the value the
 // player typed, as a restart would.
 void Player::switchOverlay() {
-    settings.debugHud = settings.debugHud != 0 ? 0 : 1;
-    if (state.settingsPath) {
+    settingsfile::record.debugHud = settings.debugHud != 0 ? 0 : 1;
+    if (settingsPath()) {
         platform::iniWriteString("Debug", "HUD", std::to_string(settings.debugHud),
-                                 *state.settingsPath);
+                                 *settingsPath());
     }
     ++counts_.overlaySwitches;
 }

@@ -1,7 +1,7 @@
 // The Linux build's devices: clocks, controllers, sound, message box and shell answered by the
 // stand-in host.
+#include "backend/portable/call_log.h"
 #include "platform/platform.h"
-#include "platform/portable/call_log.h"
 #include "standin/host.h"
 
 namespace kv::platform {

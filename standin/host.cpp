@@ -2,8 +2,6 @@
 
 #include "app/entry.h"
 #include "app/script.h"
-#include "core/state.h"
-#include "settings/settings.h"
 
 #include <cstdio>
 #include <memory>
@@ -45,10 +43,8 @@ Host& Host::current() {
 }
 
 void Host::load() {
-    // A fresh load: both records at their at-load values, no host bound yet.
-    std::destroy_at(&kv::state);
-    std::construct_at(&kv::state);
-    kv::settings = Settings{};
+    // A fresh load: every part at its at-load values, no host bound yet.
+    kv::resetForLoad();
     host::hostFunctions = host::HostFunctions{};
     kv::attachToHost(&pluginModule);
 }

@@ -1,6 +1,6 @@
 #include "standin/native_host.h"
 
-#include "platform/portable/call_log.h"
+#include "backend/portable/call_log.h"
 
 #include <cstdio>
 

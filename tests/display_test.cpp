@@ -108,28 +108,29 @@ TEST_F(DisplayTest, TheIndicatorKeyHidesWithASoundAndShowsSilently) {
     press(116);
     host.runFrames(1);
     release(116);
-    EXPECT_TRUE(state.hideIndicator);
+    EXPECT_TRUE(indicatorHidden());
     EXPECT_THAT(host.frame().frontendSounds, ElementsAre("SOUND_SHOP_BUY_DENIED"));
     host.runFrames(1);
     EXPECT_EQ(host.frame().findText("Slowmo: "), nullptr);
     press(116); // within the cooldown: ignored
     host.runFrames(1);
     release(116);
-    EXPECT_TRUE(state.hideIndicator);
+    EXPECT_TRUE(indicatorHidden());
     host.runFrames(7);
     press(116);
     host.runFrames(1);
-    EXPECT_FALSE(state.hideIndicator);
+    EXPECT_FALSE(indicatorHidden());
     EXPECT_TRUE(host.frame().frontendSounds.empty());
 }
 
 class NoticeBoxTest : public PluginTest {
   protected:
     void showNotice() {
+        NoticeLines lines;
         for (std::size_t i = 0; i < noticeLineCount; ++i) {
-            state.noticeLines[i] = i == 5 ? "" : "line " + std::to_string(i);
+            lines[i] = i == 5 ? "" : "line " + std::to_string(i);
         }
-        state.noticeVisible = true;
+        kv::showNotice(lines);
     }
 };
 
@@ -159,13 +160,13 @@ TEST_F(NoticeBoxTest, DrawsBackgroundBodyTitleBarAndTitleWithEmptyLinesKeepingTh
 TEST_F(NoticeBoxTest, AnyKeyDismissesItOnlyWhileTheMenuNavigationCooldownIsNegative) {
     startWith();
     showNotice();
-    state.menuNavCooldown = 50; // a menu step was just taken
+    menu::state.menuNavCooldown = 50; // a menu step was just taken
     press(65);
     host.runFrames(1);
-    EXPECT_TRUE(state.noticeVisible);
-    state.menuNavCooldown = -1;
+    EXPECT_TRUE(noticeVisible());
+    menu::state.menuNavCooldown = -1;
     host.runFrames(1);
-    EXPECT_FALSE(state.noticeVisible);
+    EXPECT_FALSE(noticeVisible());
 }
 
 TEST_F(NoticeBoxTest, AControllerButtonDoesNotDismissIt) {
@@ -173,9 +174,9 @@ TEST_F(NoticeBoxTest, AControllerButtonDoesNotDismissIt) {
     startWith();
     showNotice();
     host.controllers[0].buttons = 0xFFFF;
-    state.menuNavCooldown = -1;
+    menu::state.menuNavCooldown = -1;
     host.runFrames(3);
-    EXPECT_TRUE(state.noticeVisible);
+    EXPECT_TRUE(noticeVisible());
 }
 
 TEST_F(DisplayTest, ATickAppliesTheTimeScaleFirstThenShotDrawingAndHotkeysInOrder) {

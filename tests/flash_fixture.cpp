@@ -5,10 +5,10 @@ namespace kv::test {
 void FlashTest::SetUp() {
     writeSettingsFile("[Startup]\nFirst Start=0\n");
     start();
-    state.flashModeEnabled = true;
-    state.playerPed = host.world.playerPed;
-    state.frameTime = 20;
-    state.multiplicator = 1.0f;
+    flash::run.flashModeEnabled = true;
+    flash::run.playerPed = host.world.playerPed;
+    frameclock::state.frameTime = 20;
+    flash::run.inverseTimeScale = 1.0f;
 }
 
 std::vector<standin::NativeCallRecord> FlashTest::callsDuring(const std::function<void()>& fn) {

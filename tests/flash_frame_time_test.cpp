@@ -4,7 +4,7 @@
 
 #include "flash/angles.h"
 #include "flash/driver.h"
-#include "flash/flash_switch.h"
+#include "flash/flash_run.h"
 #include "flash/motion.h"
 #include "flash/wall_run.h"
 
@@ -30,22 +30,22 @@ class FrameTimeTest : public FlashTest {
     };
 
     Outcome tick(std::int32_t frameTime, bool inTheAir) {
-        settings.cameraSteering = 1;
-        settings.walkOnWater = 0;
+        settingsfile::record.cameraSteering = 1;
+        settingsfile::record.walkOnWater = 0;
         world().cameraYaw = -90.0f;
         world().heading = 10.0f;
         world().velocity = {};
         world().heightAboveGround = inTheAir ? 5.0f : 1.0f;
         holdSprint();
         holdForward();
-        state.calculatedVelocity = 7.0f;
-        state.velocityZ = 0.0f;
-        state.flashState = 0;
-        state.flashStepCarry = 0;
-        state.frameTime = frameTime;
+        flash::run.calculatedSpeed = 7.0f;
+        flash::run.velocityZ = 0.0f;
+        flash::run.flashState = 0;
+        flash::run.flashStepCarry = 0;
+        frameclock::state.frameTime = frameTime;
         flashTick();
-        return {state.facingHeading, state.calculatedHeading, state.calculatedVelocity,
-                state.velocityX,     state.velocityY,         state.velocityZ,
+        return {flash::run.facingHeading, flash::run.calculatedHeading, flash::run.calculatedSpeed,
+                flash::run.velocityX,     flash::run.velocityY,         flash::run.velocityZ,
                 world().heading};
     }
 
@@ -55,13 +55,13 @@ class FrameTimeTest : public FlashTest {
         holdSprint();
         holdForward();
         world().heightAboveGround = 1.0f;
-        state.calculatedVelocity = 0.0f;
+        flash::run.calculatedSpeed = 0.0f;
         std::vector<long> steps;
         for (const std::int32_t frameTime : frameTimes) {
-            state.frameTime = frameTime;
-            const float before = state.calculatedVelocity;
+            frameclock::state.frameTime = frameTime;
+            const float before = flash::run.calculatedSpeed;
             flashTick();
-            steps.push_back(std::lround((state.calculatedVelocity - before) / growthPerStep));
+            steps.push_back(std::lround((flash::run.calculatedSpeed - before) / growthPerStep));
         }
         return steps;
     }
@@ -128,37 +128,37 @@ TEST_F(FrameTimeTest, StepsFollowRealTimeWithTheRemainderCarriedToTheNextTick) {
         {"a frame time below 0 makes no step and keeps the carry", {15, -40, 5}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
-        state.flashStepCarry = 0;
+        flash::run.flashStepCarry = 0;
         EXPECT_EQ(stepsOf(c.frameTimes), c.steps) << c.what;
     }
 }
 
 TEST_F(FrameTimeTest, EveryModeCarriesTheRemainder) {
-    state.frameTime = 16;
+    frameclock::state.frameTime = 16;
     world().heightAboveGround = 5.0f; // no sprint: Flash mode stands by
     flashTick();
-    EXPECT_EQ(state.flashStepCarry, 16);
-    settings.walkOnWater = 0;
+    EXPECT_EQ(flash::run.flashStepCarry, 16);
+    settingsfile::record.walkOnWater = 0;
     holdSprint(); // in the air
     flashTick();
-    ASSERT_EQ(state.flashState, 3);
-    EXPECT_EQ(state.flashStepCarry, 12);
-    state.flashModeEnabled = false;
+    ASSERT_EQ(flash::run.flashState, 3);
+    EXPECT_EQ(flash::run.flashStepCarry, 12);
+    flash::run.flashModeEnabled = false;
     flashTick();
-    EXPECT_EQ(state.flashStepCarry, 12) << "Flash mode off: no time passes for its steps";
+    EXPECT_EQ(flash::run.flashStepCarry, 12) << "Flash mode off: no time passes for its steps";
 }
 
 TEST_F(FrameTimeTest, SwitchingFlashModeOnStartsWithoutACarry) {
     EXPECT_EQ(stepsOf({16, 16, 16}), (std::vector<long>{0, 1, 1}));
-    ASSERT_EQ(state.flashStepCarry, 8);
+    ASSERT_EQ(flash::run.flashStepCarry, 8);
     toggleFlashMode(); // off
     toggleFlashMode(); // on again
-    EXPECT_EQ(state.flashStepCarry, 0);
+    EXPECT_EQ(flash::run.flashStepCarry, 0);
     EXPECT_EQ(stepsOf({16, 16}), (std::vector<long>{0, 1}));
 }
 
 TEST_F(FrameTimeTest, TheWallPitchGrowsByAtMostOneHundredMilliseconds) {
-    settings.wallRunning = 1;
+    settingsfile::record.wallRunning = 1;
     struct Case {
         bool slowmo;
         float multiplicator;
@@ -168,14 +168,14 @@ TEST_F(FrameTimeTest, TheWallPitchGrowsByAtMostOneHundredMilliseconds) {
     for (const Case& c : {Case{false, 1.0f, 100, 50.0f}, Case{false, 1.0f, 2500, 50.0f},
                           Case{false, 0.4f, longest, 20.0f}, Case{true, 4.0f, 2500, 50.0f},
                           Case{true, 4.0f, 101, 50.0f}, Case{false, 1.0f, -100, 0.0f}}) {
-        state.slowmoEnabled = c.slowmo;
-        state.multiplicator = c.multiplicator;
-        state.frameTime = c.frameTime;
-        state.flashState = 2;
-        state.wallPitch = 10.0f;
+        slowmo::state.slowmoEnabled = c.slowmo;
+        flash::run.inverseTimeScale = c.multiplicator;
+        frameclock::state.frameTime = c.frameTime;
+        flash::run.flashState = 2;
+        flash::run.wallPitch = 10.0f;
         world().pitch = 0.0f;
         runOnWall();
-        EXPECT_FLOAT_EQ(state.wallPitch, 10.0f + c.growth) << c.frameTime << " ms";
+        EXPECT_FLOAT_EQ(flash::run.wallPitch, 10.0f + c.growth) << c.frameTime << " ms";
     }
 }
 
@@ -196,15 +196,15 @@ TEST(WrapDegrees, AnyAngleComesIntoZeroToThreeHundredSixty) {
 }
 
 TEST_F(FrameTimeTest, HeadingsManyTurnsOutOfRangeRunWhereTheyPoint) {
-    state.calculatedHeading = 889.0f; // 169
-    state.facingHeading = -875.0f;    // 205
-    state.calculatedVelocity = 10.0f;
+    flash::run.calculatedHeading = 889.0f; // 169
+    flash::run.facingHeading = -875.0f;    // 205
+    flash::run.calculatedSpeed = 10.0f;
     applyFlashMotion();
-    EXPECT_FLOAT_EQ(state.calculatedHeading, 169.0f);
-    EXPECT_FLOAT_EQ(state.facingHeading, 205.0f);
+    EXPECT_FLOAT_EQ(flash::run.calculatedHeading, 169.0f);
+    EXPECT_FLOAT_EQ(flash::run.facingHeading, 205.0f);
     EXPECT_FLOAT_EQ(world().heading, 205.0f);
-    EXPECT_NEAR(state.velocityX, -std::sin(169.0f * degrees) * 10.0f, 1e-4f);
-    EXPECT_NEAR(state.velocityY, std::cos(169.0f * degrees) * 10.0f, 1e-4f);
+    EXPECT_NEAR(flash::run.velocityX, -std::sin(169.0f * degrees) * 10.0f, 1e-4f);
+    EXPECT_NEAR(flash::run.velocityY, std::cos(169.0f * degrees) * 10.0f, 1e-4f);
 }
 
 } // namespace

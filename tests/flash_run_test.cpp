@@ -19,7 +19,7 @@ class FlashRunTest : public FlashTest {
         host.runFrames(1); // a frame of 20 ms before the run starts
         world().position = {0.0f, 0.0f, 1.0f};
         world().heading = 0.0f;
-        state.calculatedVelocity = 7.5f;
+        flash::run.calculatedSpeed = 7.5f;
         holdSprint();
         holdForward();
     }
@@ -32,14 +32,14 @@ class FlashRunTest : public FlashTest {
         std::vector<Sample> samples;
         for (int i = 0; i < frames; ++i) {
             host.runFrames(1);
-            samples.push_back({state.flashState, world().position});
+            samples.push_back({flash::run.flashState, world().position});
         }
         return samples;
     }
 };
 
 TEST_F(FlashRunTest, ARunIntoAWallGoesUpItOverTheTopAndBackToTheGround) {
-    settings.wallRunning = 1;
+    settingsfile::record.wallRunning = 1;
     world().scene.boxes.push_back({-20.0f, 10.0f, 0.0f, 20.0f, 10.4f, 8.0f});
     const auto samples = run(300);
 
@@ -66,7 +66,7 @@ TEST_F(FlashRunTest, ARunIntoAWallGoesUpItOverTheTopAndBackToTheGround) {
     EXPECT_EQ(samples.back().flashState, 0);
     EXPECT_GT(samples.back().position.y, 10.4f);
     EXPECT_FLOAT_EQ(samples.back().position.z, 1.0f);
-    EXPECT_FLOAT_EQ(state.wallPitch, 0.0f);
+    EXPECT_FLOAT_EQ(flash::run.wallPitch, 0.0f);
 }
 
 TEST_F(FlashRunTest, WithoutWallRunningTheWallStopsTheRun) {
@@ -89,7 +89,7 @@ class WaterRunTest : public FlashRunTest {
 };
 
 TEST_F(WaterRunTest, WalkingOnWaterHoldsTheRunnerAtTheSurface) {
-    settings.walkOnWater = 1;
+    settingsfile::record.walkOnWater = 1;
     const auto samples = run(150);
     EXPECT_GT(samples.back().position.y, 20.0f);
     EXPECT_EQ(samples.back().flashState, 1);
@@ -118,22 +118,22 @@ TEST_F(FlashRunTest, AtSixtyFramesPerSecondTheSpeedGrowsAndTheStickTurnsInRealTi
     for (const Case& c : {Case{16, 50, 40}, Case{17, 40, 34}, Case{20, 30, 30}}) {
         host.frameMs = c.frameMs;
         run(1); // still measures the frame before it
-        state.flashStepCarry = 0;
+        flash::run.flashStepCarry = 0;
         world().position = {0.0f, 0.0f, 1.0f};
         world().heading = 0.0f;
         holdLeft(); // 5 degrees a step
-        state.calculatedVelocity = 0.0f;
+        flash::run.calculatedSpeed = 0.0f;
         int ticksThatStepped = 0;
         for (int i = 0; i < c.frames; ++i) {
-            const float before = state.calculatedVelocity;
+            const float before = flash::run.calculatedSpeed;
             run(1);
-            ASSERT_EQ(state.frameTime, c.frameMs);
-            if (state.calculatedVelocity != before) {
+            ASSERT_EQ(frameclock::state.frameTime, c.frameMs);
+            if (flash::run.calculatedSpeed != before) {
                 ++ticksThatStepped;
             }
         }
         EXPECT_EQ(ticksThatStepped, c.steps) << c.frameMs << " ms: at most one step a tick";
-        EXPECT_NEAR(state.calculatedVelocity, static_cast<float>(c.steps) * 0.0706f, 1e-4f)
+        EXPECT_NEAR(flash::run.calculatedSpeed, static_cast<float>(c.steps) * 0.0706f, 1e-4f)
             << c.frameMs << " ms";
         EXPECT_NEAR(world().heading, static_cast<float>(c.steps) * 5.0f, 1e-3f)
             << c.frameMs << " ms";
@@ -142,21 +142,21 @@ TEST_F(FlashRunTest, AtSixtyFramesPerSecondTheSpeedGrowsAndTheStickTurnsInRealTi
 
 // Camera steering on, with the camera a quarter turn to the right of the run.
 TEST_F(FlashRunTest, AfterAHitchTheRunGoesOnTheWayItHeadsAtItsSpeed) {
-    settings.cameraSteering = 1;
+    settingsfile::record.cameraSteering = 1;
     world().cameraYaw = -90.0f;
     for (const std::int32_t hitch : {150, 2500, 600000}) {
         world().position = {0.0f, 0.0f, 1.0f};
         world().heading = 0.0f;
-        state.calculatedVelocity = 7.0f;
+        flash::run.calculatedSpeed = 7.0f;
         run(3);
         host.frameMs = hitch;
         run(1);
-        const float speedBefore = state.calculatedVelocity;
+        const float speedBefore = flash::run.calculatedSpeed;
         host.frameMs = 20;
         run(1); // measures the hitch
-        ASSERT_EQ(state.frameTime, hitch);
-        const float h = state.calculatedHeading;
-        const float v = state.calculatedVelocity;
+        ASSERT_EQ(frameclock::state.frameTime, hitch);
+        const float h = flash::run.calculatedHeading;
+        const float v = flash::run.calculatedSpeed;
         EXPECT_GE(h, 0.0f) << hitch;
         EXPECT_LE(h, 360.0f) << hitch;
         EXPECT_GE(world().heading, 0.0f) << hitch;
@@ -172,7 +172,7 @@ TEST_F(FlashRunTest, AfterAHitchTheRunGoesOnTheWayItHeadsAtItsSpeed) {
 }
 
 TEST_F(FlashRunTest, DryGroundBelowSeaLevelHoldsNothing) {
-    settings.walkOnWater = 1;
+    settingsfile::record.walkOnWater = 1;
     world().scene.groundZ = -5.0f;
     world().position = {0.0f, 0.0f, -4.0f};
     const auto samples = run(100);
@@ -186,7 +186,7 @@ TEST_F(FlashRunTest, DryGroundBelowSeaLevelHoldsNothing) {
 // A lake level with the land from y = 5 to 30 (its shore from y = 0), and beyond it a dry hollow
 // whose floor lies 3 m lower.
 TEST_F(FlashRunTest, RunningOffALakeOntoLowerGroundLeavesTheLakeLevelBehind) {
-    settings.walkOnWater = 1;
+    settingsfile::record.walkOnWater = 1;
     world().scene.lakes.push_back({-50.0f, 0.0f, 50.0f, 30.0f, 0.0f});
     world().scene.basins.push_back({-50.0f, 5.0f, 50.0f, 30.0f, -10.0f});
     world().scene.basins.push_back({-50.0f, 30.0f, 50.0f, 100.0f, -3.0f});

@@ -48,40 +48,40 @@ TEST_F(FlashSpeedTest, SpeedGrowsToTheCapFallsAboveItAndDecaysWhenReleased) {
         } else {
             world().releaseControl(2, 32);
         }
-        state.multiplicator = c.multiplicator;
-        state.frameTime = c.frameTime;
-        state.calculatedVelocity = c.before;
+        flash::run.inverseTimeScale = c.multiplicator;
+        frameclock::state.frameTime = c.frameTime;
+        flash::run.calculatedSpeed = c.before;
         updateFlashSpeed();
-        EXPECT_FLOAT_EQ(state.calculatedVelocity, c.after) << c.what;
+        EXPECT_FLOAT_EQ(flash::run.calculatedSpeed, c.after) << c.what;
     }
 }
 
 TEST_F(FlashSpeedTest, HoldingForwardSettlesAtTheCap) {
     holdForward();
     for (const float multiplicator : {1.0f, 5.0f, 25.0f}) {
-        state.multiplicator = multiplicator;
-        state.calculatedVelocity = 0.0f;
+        flash::run.inverseTimeScale = multiplicator;
+        flash::run.calculatedSpeed = 0.0f;
         float highest = 0.0f;
         for (int i = 0; i < 3000; ++i) {
             updateFlashSpeed();
-            highest = std::max(highest, state.calculatedVelocity);
+            highest = std::max(highest, flash::run.calculatedSpeed);
         }
         const float cap = 7.5f * multiplicator;
         EXPECT_GE(highest, cap);
         EXPECT_LT(highest, cap + 0.0706f * multiplicator);
-        EXPECT_GT(state.calculatedVelocity, cap - 0.5648f * multiplicator);
+        EXPECT_GT(flash::run.calculatedSpeed, cap - 0.5648f * multiplicator);
     }
 }
 
 TEST_F(FlashSpeedTest, ForwardIsReadOnlyWhereTheSpeedAsks) {
     holdForward();
-    state.calculatedVelocity = 3.0f;
+    flash::run.calculatedSpeed = 3.0f;
     EXPECT_THAT(names(callsDuring(updateFlashSpeed)), ElementsAre("GET_CONTROL_VALUE"));
     world().releaseControl(2, 32);
     const auto calls = callsDuring(updateFlashSpeed);
     ASSERT_EQ(calls.size(), 2u) << "read for growth, then again for the decay";
     EXPECT_EQ(calls[1].text(), "GET_CONTROL_VALUE(2, 32)");
-    state.calculatedVelocity = 0.0f;
+    flash::run.calculatedSpeed = 0.0f;
     EXPECT_EQ(callsDuring(updateFlashSpeed).size(), 1u);
 }
 
@@ -106,16 +106,16 @@ TEST_F(FlashSpeedTest, TheHeadingDecidesTheDirectionOfTheVelocity) {
         {270.0f, -10.0f, 10.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        state.calculatedHeading = c.heading;
-        state.facingHeading = c.heading;
-        state.calculatedVelocity = c.speed;
-        state.velocityZ = -2.0f;
+        flash::run.calculatedHeading = c.heading;
+        flash::run.facingHeading = c.heading;
+        flash::run.calculatedSpeed = c.speed;
+        flash::run.velocityZ = -2.0f;
         const auto calls = callsDuring(applyFlashMotion);
         ASSERT_THAT(names(calls), ElementsAre("SET_ENTITY_HEADING", "SET_ENTITY_VELOCITY"));
-        EXPECT_NEAR(state.velocityX, c.vx, 1e-4f) << c.heading << " at " << c.speed;
-        EXPECT_NEAR(state.velocityY, c.vy, 1e-4f) << c.heading << " at " << c.speed;
-        EXPECT_FLOAT_EQ(calls[1].floatArg(1), state.velocityX);
-        EXPECT_FLOAT_EQ(calls[1].floatArg(2), state.velocityY);
+        EXPECT_NEAR(flash::run.velocityX, c.vx, 1e-4f) << c.heading << " at " << c.speed;
+        EXPECT_NEAR(flash::run.velocityY, c.vy, 1e-4f) << c.heading << " at " << c.speed;
+        EXPECT_FLOAT_EQ(calls[1].floatArg(1), flash::run.velocityX);
+        EXPECT_FLOAT_EQ(calls[1].floatArg(2), flash::run.velocityY);
         EXPECT_FLOAT_EQ(calls[1].floatArg(3), -2.0f);
         EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.heading);
     }
@@ -127,14 +127,14 @@ TEST_F(FlashSpeedTest, BothHeadingsAreBroughtIntoRangeBeforeUse) {
     };
     for (const Case& c : {Case{-30.0f, 370.0f, 330.0f, 10.0f}, Case{400.0f, -10.0f, 40.0f, 350.0f},
                           Case{360.0f, 360.0f, 360.0f, 360.0f}}) {
-        state.calculatedHeading = c.calculated;
-        state.facingHeading = c.facing;
-        state.calculatedVelocity = 10.0f;
+        flash::run.calculatedHeading = c.calculated;
+        flash::run.facingHeading = c.facing;
+        flash::run.calculatedSpeed = 10.0f;
         const auto calls = callsDuring(applyFlashMotion);
-        EXPECT_FLOAT_EQ(state.calculatedHeading, c.calculatedAfter);
-        EXPECT_FLOAT_EQ(state.facingHeading, c.facingAfter);
+        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.calculatedAfter);
+        EXPECT_FLOAT_EQ(flash::run.facingHeading, c.facingAfter);
         EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.facingAfter) << "the ped turns to the facing";
-        EXPECT_FALSE(std::isnan(state.velocityX));
+        EXPECT_FALSE(std::isnan(flash::run.velocityX));
     }
 }
 

@@ -14,15 +14,15 @@ class SteeringTest : public FlashTest {
   protected:
     void steer(float heading, float factor) {
         world().heading = heading;
-        state.facingHeading = -1.0f; // steerFlash reads the heading afresh
+        flash::run.facingHeading = -1.0f; // steerFlash reads the heading afresh
         steerFlash(factor);
     }
 };
 
 TEST_F(SteeringTest, FirstPersonFacesTheCameraAndRunsUpToFortyFiveDegreesAside) {
     world().viewMode = 4;
-    state.cameraRotation = 100.0f;
-    settings.cameraSteering = 1;
+    flash::run.cameraYaw = 100.0f;
+    settingsfile::record.cameraSteering = 1;
     struct Case {
         bool left, right;
         float factor;
@@ -38,22 +38,22 @@ TEST_F(SteeringTest, FirstPersonFacesTheCameraAndRunsUpToFortyFiveDegreesAside) 
         if (c.right) {
             holdRight(130);
         }
-        state.frameTime = 40;
+        frameclock::state.frameTime = 40;
         steer(10.0f, c.factor);
-        EXPECT_FLOAT_EQ(state.facingHeading, 100.0f);
-        EXPECT_FLOAT_EQ(state.calculatedHeading, c.calculated)
+        EXPECT_FLOAT_EQ(flash::run.facingHeading, 100.0f);
+        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.calculated)
             << c.left << c.right << " factor " << c.factor;
     }
     // The offset holds below 20 ms too.
-    state.frameTime = 10;
+    frameclock::state.frameTime = 10;
     world().controls.clear();
     holdLeft();
     steer(10.0f, 1.0f);
-    EXPECT_FLOAT_EQ(state.calculatedHeading, 145.0f);
+    EXPECT_FLOAT_EQ(flash::run.calculatedHeading, 145.0f);
 }
 
 TEST_F(SteeringTest, CameraSteeringSnapsInsideItsWindowAndTurnsTheShorterWayOutside) {
-    settings.cameraSteering = 1;
+    settingsfile::record.cameraSteering = 1;
     struct Case {
         float heading, camera, factor;
         std::int32_t frameTime;
@@ -75,21 +75,21 @@ TEST_F(SteeringTest, CameraSteeringSnapsInsideItsWindowAndTurnsTheShorterWayOuts
         {100.0f, 96.0f, 1.0f, 19, 96.0f}, // but the snap still applies
     };
     for (const Case& c : cases) {
-        state.cameraRotation = c.camera;
-        state.frameTime = c.frameTime;
+        flash::run.cameraYaw = c.camera;
+        frameclock::state.frameTime = c.frameTime;
         steer(c.heading, c.factor);
-        EXPECT_FLOAT_EQ(state.facingHeading, c.result) << c.heading << " toward " << c.camera;
-        EXPECT_FLOAT_EQ(state.calculatedHeading, c.result);
+        EXPECT_FLOAT_EQ(flash::run.facingHeading, c.result) << c.heading << " toward " << c.camera;
+        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.result);
     }
 }
 
 TEST_F(SteeringTest, AnyLeftOrRightInputSuspendsCameraSteering) {
-    settings.cameraSteering = 1;
-    state.cameraRotation = 200.0f;
+    settingsfile::record.cameraSteering = 1;
+    flash::run.cameraYaw = 200.0f;
     holdRight(128);
-    state.frameTime = 20;
+    frameclock::state.frameTime = 20;
     steer(100.0f, 1.0f);
-    EXPECT_NEAR(state.facingHeading, 100.0f - 0.03937008f, 1e-5f) << "only the manual turn";
+    EXPECT_NEAR(flash::run.facingHeading, 100.0f - 0.03937008f, 1e-5f) << "only the manual turn";
 }
 
 TEST_F(SteeringTest, ManualTurningFollowsTheDeflection) {
@@ -112,16 +112,16 @@ TEST_F(SteeringTest, ManualTurningFollowsTheDeflection) {
         world().controls.clear();
         holdLeft(c.left);
         holdRight(c.right);
-        state.frameTime = c.frameTime;
-        state.calculatedHeading = 999.0f;
+        frameclock::state.frameTime = c.frameTime;
+        flash::run.calculatedHeading = 999.0f;
         steer(c.heading, c.factor);
-        EXPECT_NEAR(state.facingHeading, c.result, 1e-4f) << c.left << "/" << c.right;
-        EXPECT_FLOAT_EQ(state.calculatedHeading, state.facingHeading);
+        EXPECT_NEAR(flash::run.facingHeading, c.result, 1e-4f) << c.left << "/" << c.right;
+        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, flash::run.facingHeading);
     }
 }
 
 TEST_F(SteeringTest, TheViewModeIsAskedForEachStep) {
-    settings.cameraSteering = 1;
+    settingsfile::record.cameraSteering = 1;
     const auto calls = callsDuring([] { steerFlash(1.0f); });
     EXPECT_EQ(names(calls),
               (std::vector<std::string>{

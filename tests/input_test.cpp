@@ -15,12 +15,12 @@ using InputTest = PluginTest;
 // The frames (1-based, the start-up frame being 1) in which slow motion switched.
 std::vector<int> toggleFrames(standin::Host& host, int frames) {
     std::vector<int> switched;
-    bool last = state.slowmoEnabled;
+    bool last = slowmo::state.slowmoEnabled;
     for (int i = 0; i < frames; ++i) {
         host.runFrames(1);
-        if (state.slowmoEnabled != last) {
+        if (slowmo::state.slowmoEnabled != last) {
             switched.push_back(host.frameCount());
-            last = state.slowmoEnabled;
+            last = slowmo::state.slowmoEnabled;
         }
     }
     return switched;
@@ -44,13 +44,13 @@ TEST_F(InputTest, AKeyReleasedBeforeTheCooldownEndsDoesNothingMoreUntilPressedAg
     host.runFrames(8); // the start-up cooldown has run out
     press(keyJ);
     host.runFrames(1);
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
     release(keyJ);
     host.runFrames(20);
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
     press(keyJ);
     host.runFrames(1);
-    EXPECT_FALSE(state.slowmoEnabled);
+    EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoTicksIsNeverSeen) {
@@ -59,7 +59,7 @@ TEST_F(InputTest, APressAndReleaseBetweenTwoTicksIsNeverSeen) {
     press(keyJ);
     release(keyJ);
     host.runFrames(3);
-    EXPECT_FALSE(state.slowmoEnabled);
+    EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
 
 TEST_F(InputTest, AKeyWhoseReleaseIsLostCountsAsHeldFor5000Ms) {
@@ -106,8 +106,8 @@ TEST_F(InputTest, NoHotkeyFiresOnItsOwnWhenTheTickCountWraps) {
     bool anySwitched = false;
     for (int i = 0; i < 400; ++i) { // 6.4 s, across the wrap
         host.runFrames(1);
-        anySwitched = anySwitched || state.slowmoEnabled || state.menuOpen ||
-                      state.flashModeEnabled || state.hideIndicator;
+        anySwitched = anySwitched || slowmo::state.slowmoEnabled || menu::state.menuOpen ||
+                      flash::run.flashModeEnabled || indicatorHidden();
     }
     EXPECT_FALSE(anySwitched);
 }
@@ -116,9 +116,9 @@ TEST_F(InputTest, ANoticeStaysOpenWhenTheTickCountWraps) {
     host.tickCount = 0xFFFFFF00u;
     writeSettingsFile("[Startup]\nFirst Start=1\n");
     start();
-    ASSERT_TRUE(state.noticeVisible);
+    ASSERT_TRUE(noticeVisible());
     host.runFrames(400);
-    EXPECT_TRUE(state.noticeVisible);
+    EXPECT_TRUE(noticeVisible());
 }
 
 TEST_F(InputTest, AProcessClockSetBackPassesNoTimeAndKeepsTheHotkeysAlive) {
@@ -127,16 +127,16 @@ TEST_F(InputTest, AProcessClockSetBackPassesNoTimeAndKeepsTheHotkeysAlive) {
     press(keyJ);
     host.runFrames(1);
     release(keyJ);
-    ASSERT_TRUE(state.slowmoEnabled);
-    const std::int32_t cooldown = state.menuCooldown;
+    ASSERT_TRUE(slowmo::state.slowmoEnabled);
+    const std::int32_t cooldown = hotkeyCooldown();
     host.stepProcessClock(-10000); // the system time is set back by ten seconds
     host.runFrames(1);
-    EXPECT_EQ(state.frameTime, 0);
-    EXPECT_EQ(state.menuCooldown, cooldown);
+    EXPECT_EQ(frameclock::state.frameTime, 0);
+    EXPECT_EQ(hotkeyCooldown(), cooldown);
     host.runFrames(8); // the cooldown runs out at the usual pace
     press(keyJ);
     host.runFrames(1);
-    EXPECT_FALSE(state.slowmoEnabled);
+    EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
 
 TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {
@@ -146,13 +146,13 @@ TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {
     EXPECT_FALSE(isKeyHeld(255));
     EXPECT_FALSE(isKeyHeld(1000));
     host.runFrames(20);
-    EXPECT_FALSE(state.slowmoEnabled);
+    EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
 
 TEST_F(InputTest, TheHandlerStoresTheEventsFlags) {
     startWith();
     host.keyEvent(keyJ, false, true, true);
-    const KeyState& entry = state.keyStates[keyJ];
+    const KeyState& entry = keyState(keyJ);
     EXPECT_EQ(entry.time.load(), host.tickCount);
     EXPECT_EQ(entry.isWithAlt.load(), 1u);
     EXPECT_EQ(entry.wasDownBefore.load(), 1u);
@@ -167,7 +167,7 @@ TEST_F(InputTest, RumbleRunsItsTicksAndTheStopIsSentOnEveryIdleTick) {
     host.controllers[0].vibrationLog.clear();
     host.runFrames(1);
     host.controllers[0].buttons = 0;
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
     using Speeds = std::pair<std::uint16_t, std::uint16_t>;
     EXPECT_THAT(host.controllers[0].vibrationLog,
                 ::testing::ElementsAre(Speeds{0, 0}, Speeds{21845, 65535}));
@@ -184,24 +184,24 @@ TEST_F(InputTest, OnlyTheLowestAnsweringControllerIsRead) {
     host.controllers[1].connected = true;
     host.controllers[3].connected = true;
     startWith();
-    EXPECT_EQ(state.controllerPort, 1u);
-    EXPECT_THAT(state.controllerPorts, ::testing::ElementsAre(1u, 3u));
+    EXPECT_EQ(controllerPort(), 1u);
+    EXPECT_THAT(controllerPorts(), ::testing::ElementsAre(1u, 3u));
     host.runFrames(10);
     host.controllers[3].buttons = 128;
     host.runFrames(2);
-    EXPECT_FALSE(state.slowmoEnabled);
+    EXPECT_FALSE(slowmo::state.slowmoEnabled);
     host.controllers[1].buttons = 128;
     host.runFrames(1);
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
 }
 
 TEST_F(InputTest, WithoutControllersTheKeyboardWorksAndNothingRumbles) {
     startWith();
-    EXPECT_EQ(state.controllerCount, 0u);
+    EXPECT_EQ(controllerCount(), 0u);
     host.runFrames(8);
     press(keyJ);
     host.runFrames(1);
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
     for (const standin::Controller& pad : host.controllers) {
         EXPECT_TRUE(pad.vibrationLog.empty());
     }

@@ -112,8 +112,8 @@ TEST_F(KnownNativesTest, ABusySessionCallsOnlyKnownNatives) {
         }
     }
     EXPECT_THAT(unknown, ::testing::IsEmpty());
-    EXPECT_TRUE(state.flashModeEnabled);
-    EXPECT_TRUE(state.menuOpen);
+    EXPECT_TRUE(flash::run.flashModeEnabled);
+    EXPECT_TRUE(menu::state.menuOpen);
     EXPECT_GT(host.frame().calls.size(), 100u);
 }
 

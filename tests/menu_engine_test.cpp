@@ -1,7 +1,7 @@
 // Opening and closing the menu, moving and activating the selection, and its picture.
 #include "menu_fixture.h"
 
-#include "core/state.h"
+#include "standin/part_state.h"
 
 #include <gmock/gmock.h>
 
@@ -23,14 +23,14 @@ TEST_F(MenuEngineTest, TheMenuKeyOpensOnTheMainPageWithSelectAndClosesWithCancel
     host.runFrames(1);
     EXPECT_THAT(rows(), IsEmpty()) << "closed at start";
     tap(vk::o);
-    EXPECT_TRUE(state.menuOpen);
+    EXPECT_TRUE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
-    EXPECT_EQ(state.menuCooldown, 100);
+    EXPECT_EQ(hotkeyCooldown(), 100);
     host.runFrames(1);
     EXPECT_EQ(rows(), mainPage);
     idle();
     tap(vk::o);
-    EXPECT_FALSE(state.menuOpen);
+    EXPECT_FALSE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
     host.runFrames(1);
     EXPECT_THAT(rows(), IsEmpty());
@@ -41,12 +41,12 @@ TEST_F(MenuEngineTest, ASecondPressWithinTheCooldownIsIgnored) {
     tap(vk::o);
     // 16 ms later the shared cooldown still holds.
     tap(vk::o);
-    EXPECT_TRUE(state.menuOpen);
+    EXPECT_TRUE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), IsEmpty());
     // 100 ms of frame time after the first press, it acts again.
     host.runFrames(5);
     tap(vk::o);
-    EXPECT_FALSE(state.menuOpen);
+    EXPECT_FALSE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -81,7 +81,7 @@ TEST_P(MenuPacingTest, AHeldDownKeyStepsOnceTheNavigationCooldownRunsOut) {
     std::vector<int> soundFrames;
     for (std::size_t frame = 0; frame < GetParam().selectionPerFrame.size(); ++frame) {
         host.runFrames(1);
-        selections.push_back(state.menuSelection);
+        selections.push_back(menu::state.menuSelection);
         if (sounds() == std::vector<std::string>{"NAV_UP_DOWN"}) {
             soundFrames.push_back(static_cast<int>(frame));
         }
@@ -119,7 +119,7 @@ TEST_F(MenuEngineTest, DownAndUpTogetherMoveDownExceptAtTheLastItem) {
     std::vector<int> selections;
     for (int frame = 0; frame < 6; ++frame) {
         host.runFrames(1);
-        selections.push_back(state.menuSelection);
+        selections.push_back(menu::state.menuSelection);
     }
     // Down wins until the last item, where up moves the selection in the same tick.
     EXPECT_THAT(selections, ElementsAre(1, 2, 3, 4, 3, 4));
@@ -132,9 +132,9 @@ TEST_F(MenuEngineTest, UpStopsAtTheFirstItemAndLetsEnterAct) {
     press(vk::enter);
     host.runFrames(1);
     // Up does nothing at the top; the same tick goes on to enter.
-    EXPECT_EQ(state.menuSelection, 0);
+    EXPECT_EQ(menu::state.menuSelection, 0);
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
-    EXPECT_EQ(state.menuItems.front().label, "Slowmo Step: 5");
+    EXPECT_EQ(menu::state.menuItems.front().label, "Slowmo Step: 5");
 }
 
 TEST_F(MenuEngineTest, HeldEnterFollowsAPageLinkAndThenActivatesTheNewFirstItem) {
@@ -149,8 +149,9 @@ TEST_F(MenuEngineTest, HeldEnterFollowsAPageLinkAndThenActivatesTheNewFirstItem)
             selectFrames.push_back(frame);
         }
         if (frame == 0) {
-            EXPECT_EQ(state.menuItems.front().label, "Toggle Slowmo: J");
-            EXPECT_EQ(state.menuSelection, 0) << "a page link selects the new page's first item";
+            EXPECT_EQ(menu::state.menuItems.front().label, "Toggle Slowmo: J");
+            EXPECT_EQ(menu::state.menuSelection, 0)
+                << "a page link selects the new page's first item";
         }
     }
     EXPECT_THAT(selectFrames, ElementsAre(0, 7, 14, 21));
@@ -158,7 +159,7 @@ TEST_F(MenuEngineTest, HeldEnterFollowsAPageLinkAndThenActivatesTheNewFirstItem)
     // never taken.
     host.runFrames(1);
     EXPECT_EQ(rows().front(), "*Toggle Slowmo: ><");
-    EXPECT_TRUE(state.keyCaptureActive);
+    EXPECT_TRUE(keyCaptureActive());
     EXPECT_EQ(settings.keyToggle, 74u);
 }
 
@@ -166,7 +167,7 @@ TEST_F(MenuEngineTest, HeldEnterFlipsAToggleEachTimeTheCooldownRunsOut) {
     startWith();
     openMenu();
     choose(2);
-    while (state.menuSelection < 3) {
+    while (menu::state.menuSelection < 3) {
         step(vk::numpad2); // "Run On Water: No"
     }
     press(vk::enter);
@@ -184,20 +185,20 @@ TEST_F(MenuEngineTest, TheMenuKeyIsIgnoredDuringACaptureAndWorksAgainAfterIt) {
     choose(1);
     press(vk::enter); // "Toggle Slowmo: ><", held so that the capture waits
     host.runFrames(1);
-    ASSERT_TRUE(state.keyCaptureActive);
+    ASSERT_TRUE(keyCaptureActive());
     idle();
     press(vk::o);
     host.runFrames(10);
-    EXPECT_TRUE(state.menuOpen);
+    EXPECT_TRUE(menu::state.menuOpen);
     for (const standin::FrameRecord& frame : host.frames()) {
         EXPECT_THAT(frame.frontendSounds, ::testing::Not(::testing::Contains("CANCEL")));
     }
     release(vk::o);
     release(vk::enter);
     step(vk::k);
-    ASSERT_FALSE(state.keyCaptureActive);
+    ASSERT_FALSE(keyCaptureActive());
     tap(vk::o);
-    EXPECT_FALSE(state.menuOpen);
+    EXPECT_FALSE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -206,29 +207,29 @@ TEST_F(MenuEngineTest, NavigationWaitsWhileTheMenuIsClosed) {
     press(vk::numpad2);
     press(vk::enter);
     host.runFrames(5);
-    EXPECT_EQ(state.menuSelection, 0);
-    EXPECT_EQ(state.menuItems.front().label, "Mod Settings");
+    EXPECT_EQ(menu::state.menuSelection, 0);
+    EXPECT_EQ(menu::state.menuItems.front().label, "Mod Settings");
     EXPECT_THAT(sounds(), IsEmpty());
 }
 
 TEST_F(MenuEngineTest, TheClosedMenusNavigationCountdownStopsAtItsFloor) {
     startWith();
-    state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
+    menu::state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
     host.runFrames(3);
-    EXPECT_EQ(state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(menu::state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
     // Still negative, so a notice can still be dismissed and the menu still steps once opened.
     openMenu();
     tap(vk::numpad2);
-    EXPECT_EQ(state.menuSelection, 1);
+    EXPECT_EQ(menu::state.menuSelection, 1);
 }
 
 TEST_F(MenuEngineTest, AHandEditedCooldownFarBelowZeroDoesNotWrapTheNavigationCountdown) {
     startWith("[Options]\nKey Cooldown=-2147483648\n");
     tap(vk::o);
     tap(vk::numpad2);
-    EXPECT_EQ(state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(menu::state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
     tap(vk::numpad2);
-    EXPECT_EQ(state.menuSelection, 2);
+    EXPECT_EQ(menu::state.menuSelection, 2);
 }
 
 TEST_F(MenuEngineTest, DrawsTitleBarThenEachLabelBeforeItsRow) {
@@ -265,15 +266,16 @@ TEST_F(MenuEngineTest, DrawsTitleBarThenEachLabelBeforeItsRow) {
 TEST_F(MenuEngineTest, AShownNoticeHidesTheMenuButNotItsNavigation) {
     startWith();
     openMenu();
-    state.noticeVisible = true;
-    state.noticeLines[0] = "A notice";
+    NoticeLines notice;
+    notice[0] = "A notice";
+    showNotice(notice);
     host.runFrames(1);
     EXPECT_THAT(rows(), IsEmpty());
     // The down key moves the hidden menu and, being a key, dismisses the notice (a tick in which
     // no menu step has been taken recently).
     tap(vk::numpad2);
-    EXPECT_EQ(state.menuSelection, 1);
-    EXPECT_FALSE(state.noticeVisible);
+    EXPECT_EQ(menu::state.menuSelection, 1);
+    EXPECT_FALSE(noticeVisible());
     host.runFrames(1);
     EXPECT_EQ(rows()[1], "*Key Settings");
 }

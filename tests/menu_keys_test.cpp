@@ -1,7 +1,8 @@
 // Rebinding the six hotkeys on the Key Settings page.
 #include "menu_fixture.h"
 
-#include "core/state.h"
+#include "display/page_rows.h"
+#include "standin/part_state.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,7 @@ class MenuKeyCaptureTest : public MenuTest {
     void startCapture(std::int32_t item) {
         openMenu();
         choose(1);
-        while (state.menuSelection < item) {
+        while (menu::state.menuSelection < item) {
             step(vk::numpad2);
         }
         press(vk::enter);
@@ -51,18 +52,18 @@ TEST_F(MenuKeyCaptureTest, TakesKAfterEnterIsReleasedAndSavesTheWholeFile) {
     EXPECT_EQ(rows()[0], "*Toggle Slowmo: ><");
     // The enter key that started the capture is not taken while it is held.
     host.runFrames(30);
-    EXPECT_TRUE(state.keyCaptureActive);
+    EXPECT_TRUE(keyCaptureActive());
     EXPECT_EQ(settings.keyToggle, 74u);
     // Enter on the waiting row only sounds.
-    EXPECT_EQ(state.menuItems[0].action, nullptr);
+    EXPECT_EQ(menu::state.menuItems[0].action, nullptr);
     // Only a full save can bring back a key the file has lost.
     writeSettingsFile("[Saved]\nTimescale=100\n");
     release(vk::enter);
     host.runFrames(1);
-    EXPECT_TRUE(state.keyCaptureActive) << "nothing held, nothing taken";
+    EXPECT_TRUE(keyCaptureActive()) << "nothing held, nothing taken";
     tap(vk::k);
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
-    EXPECT_FALSE(state.keyCaptureActive);
+    EXPECT_FALSE(keyCaptureActive());
     EXPECT_EQ(settings.keyToggle, 75u);
     const std::string file = readSettingsFile();
     EXPECT_THAT(file, HasSubstr("[Keys]\nSlow Down=107\nFaster=109\nToggle Slowmo=75\n"));
@@ -81,7 +82,7 @@ TEST_F(MenuKeyCaptureTest, TwoKeysAtOnceBindTheHigherAfterTwoSelectSounds) {
     host.runFrames(1);
     EXPECT_THAT(sounds(), ElementsAre("SELECT", "SELECT"));
     EXPECT_EQ(settings.keyToggle, 75u);
-    EXPECT_EQ(state.menuItems[0].label, "Toggle Slowmo: K");
+    EXPECT_EQ(menu::state.menuItems[0].label, "Toggle Slowmo: K");
 }
 
 TEST_F(MenuKeyCaptureTest, TheBoundKeyCanBeCapturedAgain) {
@@ -93,11 +94,11 @@ TEST_F(MenuKeyCaptureTest, TheBoundKeyCanBeCapturedAgain) {
     ASSERT_EQ(settings.keyFast, 112u);
     press(vk::enter);
     host.runFrames(1);
-    EXPECT_EQ(state.menuItems[2].label, "Faster: ><");
+    EXPECT_EQ(menu::state.menuItems[2].label, "Faster: ><");
     release(vk::enter);
     tap(113);
     EXPECT_EQ(settings.keyFast, 113u);
-    EXPECT_EQ(state.menuItems[2].label, "Faster: F2");
+    EXPECT_EQ(menu::state.menuItems[2].label, "Faster: F2");
 }
 
 TEST_F(MenuKeyCaptureTest, CodesFrom254OnAreNeverTaken) {
@@ -106,11 +107,11 @@ TEST_F(MenuKeyCaptureTest, CodesFrom254OnAreNeverTaken) {
     release(vk::enter);
     press(254);
     host.runFrames(5);
-    EXPECT_TRUE(state.keyCaptureActive);
+    EXPECT_TRUE(keyCaptureActive());
     press(253);
     host.runFrames(1);
     EXPECT_EQ(settings.keyToggle, 253u);
-    EXPECT_EQ(state.menuItems[0].label, "Toggle Slowmo: Pa 1");
+    EXPECT_EQ(menu::state.menuItems[0].label, "Toggle Slowmo: Pa 1");
 }
 
 TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
@@ -120,8 +121,8 @@ TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
     EXPECT_EQ(rows()[4], "*Menu: ><");
     press(vk::o);
     host.runFrames(10);
-    EXPECT_TRUE(state.menuOpen);
-    EXPECT_TRUE(state.keyCaptureActive) << "held back by enter";
+    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(keyCaptureActive()) << "held back by enter";
     release(vk::o);
     release(vk::enter);
     press(77); // M
@@ -133,9 +134,9 @@ TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
     idle();
     // The new menu key closes the menu; the old one no longer does.
     tap(vk::o);
-    EXPECT_TRUE(state.menuOpen);
+    EXPECT_TRUE(menu::state.menuOpen);
     tap(77);
-    EXPECT_FALSE(state.menuOpen);
+    EXPECT_FALSE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -157,9 +158,11 @@ TEST_F(MenuKeyCaptureTest, TheLabelGoesToTheRowSelectedWhenTheKeyIsTaken) {
     // The down key moves the selection and, being the first key held, is taken in the same tick.
     tap(vk::numpad2);
     EXPECT_EQ(settings.keyToggle, 98u);
-    EXPECT_EQ(state.menuItems[0].label, "Toggle Slowmo: ><");
-    EXPECT_EQ(state.menuItems[1].label, "Toggle Slowmo: Numpad 2");
-    EXPECT_EQ(state.menuItems[1].actionArg, 0) << "the row now rebinds the toggle key";
+    EXPECT_EQ(menu::state.menuItems[0].label, "Toggle Slowmo: ><");
+    EXPECT_EQ(menu::state.menuItems[1].label, "Toggle Slowmo: Numpad 2");
+    ASSERT_NE(menu::state.menuItems[1].row, nullptr);
+    EXPECT_EQ(menu::state.menuItems[1].row->binding, KeyBindingId::keyToggle)
+        << "the row now rebinds the toggle key";
     EXPECT_THAT(sounds(), ElementsAre("NAV_UP_DOWN", "SELECT"));
 }
 
@@ -183,7 +186,7 @@ TEST_P(CapturedPressTest, TheCapturedKeyActsFromItsNextPress) {
     const bool before = c.actionState();
     press(vk::k);
     host.runFrames(1);
-    ASSERT_FALSE(state.keyCaptureActive);
+    ASSERT_FALSE(keyCaptureActive());
     host.runFrames(20); // held well past the cooldown
     EXPECT_EQ(c.actionState(), before) << "the captured press acted";
     release(vk::k);
@@ -192,11 +195,12 @@ TEST_P(CapturedPressTest, TheCapturedKeyActsFromItsNextPress) {
     EXPECT_NE(c.actionState(), before) << "a new press acts";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bindings, CapturedPressTest,
-                         ::testing::Values(SpentPressCase{"Menu", 4, [] { return state.menuOpen; }},
-                                           SpentPressCase{"ToggleSlowmo", 0,
-                                                          [] { return state.slowmoEnabled; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, CapturedPressTest,
+    ::testing::Values(SpentPressCase{"Menu", 4, [] { return menu::state.menuOpen; }},
+                      SpentPressCase{"ToggleSlowmo", 0,
+                                     [] { return slowmo::state.slowmoEnabled; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuKeyCaptureTest, ACaptureAcrossTheTickCountWrapTakesOnlyAPressedKey) {
     host.tickCount = 0xFFFFF000u;
@@ -204,7 +208,7 @@ TEST_F(MenuKeyCaptureTest, ACaptureAcrossTheTickCountWrapTakesOnlyAPressedKey) {
     startCapture(0);
     release(vk::enter);
     host.runFrames(400); // across the wrap and 5 s beyond
-    EXPECT_TRUE(state.keyCaptureActive);
+    EXPECT_TRUE(keyCaptureActive());
     EXPECT_EQ(settings.keyToggle, 74u);
     tap(vk::k);
     EXPECT_EQ(settings.keyToggle, 75u);

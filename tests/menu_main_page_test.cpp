@@ -2,7 +2,7 @@
 #include "menu_fixture.h"
 
 #include "core/project_links.h"
-#include "core/state.h"
+#include "standin/part_state.h"
 
 #include <gmock/gmock.h>
 
@@ -29,8 +29,8 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     start();
     idle();
     openMenu();
-    ASSERT_TRUE(state.menuOpen);
-    while (state.menuSelection < 3) {
+    ASSERT_TRUE(menu::state.menuOpen);
+    while (menu::state.menuSelection < 3) {
         step(40);
     }
     tap(32);
@@ -81,9 +81,9 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     idle();
     EXPECT_EQ(rows()[3], "*Reset Config");
     step(vk::numpad8);
-    EXPECT_EQ(state.menuSelection, 2);
+    EXPECT_EQ(menu::state.menuSelection, 2);
     tap(vk::o);
-    EXPECT_FALSE(state.menuOpen);
+    EXPECT_FALSE(menu::state.menuOpen);
 }
 
 TEST_F(MenuMainPageTest, ResetConfigBringsTheWelcomeBackAtTheNextStart) {
@@ -91,8 +91,8 @@ TEST_F(MenuMainPageTest, ResetConfigBringsTheWelcomeBackAtTheNextStart) {
     openMenu();
     choose(3);
     restart();
-    EXPECT_TRUE(state.noticeVisible);
-    EXPECT_EQ(state.noticeLines[0], "Welcome to the Kronavell!");
+    EXPECT_TRUE(noticeVisible());
+    EXPECT_EQ(noticeLines()[0], "Welcome to the Kronavell!");
 }
 
 TEST_F(MenuMainPageTest, ContactHandsTheMailLinkToTheShell) {
@@ -103,8 +103,8 @@ TEST_F(MenuMainPageTest, ContactHandsTheMailLinkToTheShell) {
     ASSERT_EQ(host.shellCalls.size(), 1u);
     EXPECT_EQ(host.shellCalls[0].verb, "open");
     EXPECT_EQ(host.shellCalls[0].target, std::string("mailto:") + contactEmail);
-    EXPECT_TRUE(state.menuOpen);
-    EXPECT_EQ(state.menuSelection, 4);
+    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_EQ(menu::state.menuSelection, 4);
 }
 
 } // namespace

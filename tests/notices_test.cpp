@@ -60,24 +60,24 @@ class NoticesTest : public PluginTest {
 
 TEST_F(NoticesTest, AFirstStartShowsTheWelcomeAndClearsFirstStartAtOnce) {
     start();
-    EXPECT_TRUE(state.noticeVisible);
-    EXPECT_EQ(state.noticeLines, welcome());
+    EXPECT_TRUE(noticeVisible());
+    EXPECT_EQ(noticeLines(), welcome());
     // Saved while the notice is still up: closing the game now does not bring it back.
     EXPECT_EQ(settings.firstStart, 0);
     EXPECT_THAT(readSettingsFile(), HasSubstr("[Startup]\r\nFirst Start=0\r\n"));
     restart();
-    EXPECT_FALSE(state.noticeVisible);
+    EXPECT_FALSE(noticeVisible());
 }
 
 TEST_F(NoticesTest, TheWelcomeRestartsTheSharedCooldownAndSavesEverySetting) {
     seenBefore();
     start();
-    settings.keyCooldown = 70;
-    settings.volume = 33;
-    state.menuCooldown = -500;
-    settings.firstStart = 1;
+    settingsfile::record.keyCooldown = 70;
+    settingsfile::record.volume = 33;
+    restartHotkeyCooldown(-500);
+    settingsfile::record.firstStart = 1;
     showWelcomeNotice();
-    EXPECT_EQ(state.menuCooldown, 70);
+    EXPECT_EQ(hotkeyCooldown(), 70);
     EXPECT_EQ(settings.firstStart, 0);
     const std::string file = readSettingsFile();
     EXPECT_THAT(file, HasSubstr("First Start=0\n"));
@@ -93,7 +93,7 @@ TEST_F(NoticesTest, OneControllerOrNoneGivesNoWarningAndNoRumble) {
         }
         start();
         host.runFrames(3);
-        EXPECT_FALSE(state.noticeVisible);
+        EXPECT_FALSE(noticeVisible());
         for (const standin::Controller& pad : host.controllers) {
             for (const auto& [left, right] : pad.vibrationLog) {
                 EXPECT_EQ(left, 0);
@@ -108,8 +108,8 @@ TEST_F(NoticesTest, TwoControllersOnPorts1And3NamePort1AndRumbleItFor100Ticks) {
     seenBefore();
     connect({1, 3});
     start();
-    EXPECT_TRUE(state.noticeVisible);
-    EXPECT_EQ(state.noticeLines, warningFor(1));
+    EXPECT_TRUE(noticeVisible());
+    EXPECT_EQ(noticeLines(), warningFor(1));
     const standin::Controller& used = host.controllers[1];
     ASSERT_FALSE(used.vibrationLog.empty());
     EXPECT_EQ(used.vibrationLog.front(), fullSpeed);
@@ -126,14 +126,16 @@ TEST_F(NoticesTest, TwoControllersOnPorts1And3NamePort1AndRumbleItFor100Ticks) {
 TEST_F(NoticesTest, TheRumbleStartsEvenWhenTheWarningCannotBeShown) {
     connect({0, 2});
     start();
-    ASSERT_EQ(state.noticeLines[0], "Found multiple controllers!");
+    ASSERT_EQ(noticeLines()[0], "Found multiple controllers!");
     // Raised again while a notice is up: the box keeps its lines, the controller still rumbles.
-    state.noticeLines = welcome();
-    state.rumbleTicks = 0;
+    dismissNotice();
+    showNotice(welcome());
+    host.runFrames(3);
+    ASSERT_LT(rumbleTicksLeft(), 100u) << "the first rumble is counting down";
     host.controllers[0].vibrationLog.clear();
     showControllerWarning();
-    EXPECT_EQ(state.noticeLines, welcome());
-    EXPECT_EQ(state.rumbleTicks, 100u);
+    EXPECT_EQ(noticeLines(), welcome());
+    EXPECT_EQ(rumbleTicksLeft(), 100u);
     ASSERT_EQ(host.controllers[0].vibrationLog.size(), 1u);
     EXPECT_EQ(host.controllers[0].vibrationLog[0], fullSpeed);
 }
@@ -142,8 +144,8 @@ TEST_F(NoticesTest, AFirstStartWithTwoControllersKeepsTheWarningAndStillClearsFi
     connect({0, 1});
     start();
     // A notice is filled only while none is visible: the warning came first and stays.
-    EXPECT_TRUE(state.noticeVisible);
-    EXPECT_EQ(state.noticeLines, warningFor(0));
+    EXPECT_TRUE(noticeVisible());
+    EXPECT_EQ(noticeLines(), warningFor(0));
     EXPECT_THAT(readSettingsFile(), HasSubstr("First Start=0\r\n"));
     EXPECT_EQ(host.controllers[0].leftMotor, 65535);
 }
@@ -154,9 +156,9 @@ TEST_F(NoticesTest, ADismissedNoticeIsNotRaisedAgain) {
     press(65);
     host.runFrames(1);
     release(65);
-    ASSERT_FALSE(state.noticeVisible);
+    ASSERT_FALSE(noticeVisible());
     host.runFrames(30);
-    EXPECT_FALSE(state.noticeVisible);
+    EXPECT_FALSE(noticeVisible());
 }
 
 TEST_F(NoticesTest, AControllerButtonDoesNotDismissANotice) {
@@ -164,7 +166,7 @@ TEST_F(NoticesTest, AControllerButtonDoesNotDismissANotice) {
     start();
     host.controllers[0].buttons = 0x1000; // A
     host.runFrames(10);
-    EXPECT_TRUE(state.noticeVisible);
+    EXPECT_TRUE(noticeVisible());
 }
 
 } // namespace

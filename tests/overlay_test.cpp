@@ -51,15 +51,15 @@ class OverlayTest : public PluginTest {
 
 TEST_F(OverlayTest, ShowsItsRowsInOrderWithTheirFormats) {
     startWithOverlay();
-    state.slowmoEnabled = true;
-    state.menuSelection = 3;
-    state.flashState = -1;
-    state.multiplicator = 12.5f;
-    state.calculatedVelocity = -0.25f;
-    state.playerHeight = 1e20f;
-    state.controllerCount = 4000000000u;
-    settings.particleFx = 2;
-    settings.wallRunning = 1;
+    slowmo::state.slowmoEnabled = true;
+    menu::state.menuSelection = 3;
+    flash::run.flashState = -1;
+    flash::run.inverseTimeScale = 12.5f;
+    flash::run.calculatedSpeed = -0.25f;
+    flash::run.playerZ = 1e20f;
+    input::state.controllerCount = 4000000000u;
+    settingsfile::record.particleFx = 2;
+    settingsfile::record.wallRunning = 1;
     host.world.speed = 3.5f;
     host.world.heading = 270.125f;
     host.runFrames(1);
@@ -112,7 +112,7 @@ TEST_F(OverlayTest, ShowsItsRowsInOrderWithTheirFormats) {
                                             "0",
                                             "0",
                                             "3",
-                                            std::to_string(state.menuCooldown),
+                                            std::to_string(hotkeyCooldown()),
                                             "4000000000",
                                             "0",
                                             "-1",
@@ -217,24 +217,24 @@ TEST_F(OverlayTest, AScreenWithoutAHeightGetsFullRows) {
 
 TEST_F(OverlayTest, TheCountersShowTheProbesSinceTheLastFrameAndStartAgainFromZero) {
     startWithOverlay();
-    state.raysCast = 7;
-    state.hitsRegistered = 3;
+    flash::run.raysCast = 7;
+    flash::run.hitsRegistered = 3;
     host.runFrames(1);
     EXPECT_EQ(valueOf("Rays casted this tick:"), "7");
     EXPECT_EQ(valueOf("Hits registered this tick:"), "3");
-    EXPECT_EQ(state.raysCast, 0u);
-    EXPECT_EQ(state.hitsRegistered, 0u);
+    EXPECT_EQ(flash::run.raysCast, 0u);
+    EXPECT_EQ(flash::run.hitsRegistered, 0u);
     host.runFrames(1);
     EXPECT_EQ(valueOf("Rays casted this tick:"), "0");
 }
 
 TEST_F(OverlayTest, WithTheSwitchClearNothingIsDrawnAndTheCountersStay) {
     startWithOverlay(false);
-    state.raysCast = 7;
+    flash::run.raysCast = 7;
     host.runFrames(1);
     EXPECT_THAT(debugRows(), IsEmpty());
     EXPECT_TRUE(host.frame().callsOf("_GET_SCREEN_ACTIVE_RESOLUTION").empty());
-    EXPECT_EQ(state.raysCast, 7u);
+    EXPECT_EQ(flash::run.raysCast, 7u);
 }
 
 TEST_F(OverlayTest, FollowsTheMenuAndTheSwitches) {
@@ -246,7 +246,7 @@ TEST_F(OverlayTest, FollowsTheMenuAndTheSwitches) {
     host.runFrames(1);
     EXPECT_EQ(valueOf("Menu Open"), "1");
     EXPECT_EQ(valueOf("Menu Selection"), "0");
-    settings.debugHud = 0;
+    settingsfile::record.debugHud = 0;
     host.runFrames(1);
     EXPECT_THAT(debugRows(), IsEmpty());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh plug-in in a fresh stand-in host for every test, with its own documents folder.
-#include "core/state.h"
 #include "settings/settings.h"
 #include "standin/host.h"
+#include "standin/part_state.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@ TEST_F(ScriptEdgesTest, ATickThatThrowsLosesOnlyItselfAndTheScriptRunsOn) {
     host.runFrames(8);
     press(74);
     host.runFrames(1);
-    EXPECT_TRUE(state.slowmoEnabled) << "the hotkeys still work";
+    EXPECT_TRUE(slowmo::state.slowmoEnabled) << "the hotkeys still work";
 }
 
 TEST_F(ScriptEdgesTest, AStartUpThatThrowsStillLeavesTheTicksRunning) {

@@ -2,7 +2,7 @@
 // file beside it from a crash; and the order in which its keys are read.
 #include "plugin_fixture.h"
 
-#include "platform/portable/ini_observer.h"
+#include "backend/portable/ini_observer.h"
 
 #include <gmock/gmock.h>
 
@@ -31,8 +31,7 @@ TEST_P(ProtectedSettingsFileTest, IsLeftAlone) {
     writeSettingsFile(editedFile);
     ASSERT_EQ(::chmod(settingsFile().c_str(), GetParam().mode), 0);
     start(); // the start-up saves every setting
-    settings.volume = 70;
-    writeSetting("Options", "Volume", 70);
+    changeSetting(&Settings::volume, 70);
     ASSERT_EQ(::chmod(settingsFile().c_str(), 0644), 0);
     EXPECT_EQ(readSettingsFile(), editedFile);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settingsFile().parent_path()),
@@ -68,7 +67,7 @@ TEST_P(LeftoverTemporaryTest, TheNextWriteStillLands) {
     const std::filesystem::path leftover = settingsFile().string() + ".tmp";
     GetParam().leave(leftover);
     start();
-    writeSetting("Options", "Volume", 70);
+    changeSetting(&Settings::volume, 70);
     EXPECT_THAT(readSettingsFile(), ::testing::HasSubstr("Volume=70\n"));
 }
 

@@ -52,12 +52,12 @@ using StartUpTest = PluginTest;
 
 TEST_F(StartUpTest, FreshInstallCreatesFoldersAndAllKeysThenClearsFirstStart) {
     start();
-    ASSERT_TRUE(state.settingsPath.has_value());
-    EXPECT_EQ(*state.settingsPath, documents.string() + "\\Kronavell\\config\\slowmo.ini");
+    ASSERT_TRUE(settingsPath().has_value());
+    EXPECT_EQ(*settingsPath(), documents.string() + "\\Kronavell\\config\\slowmo.ini");
     // The welcome notice's own save has already cleared "First Start".
     EXPECT_EQ(readSettingsFile(), freshSettingsFile);
-    EXPECT_TRUE(state.noticeVisible);
-    EXPECT_EQ(state.noticeLines[0], "Welcome to the Kronavell!");
+    EXPECT_TRUE(noticeVisible());
+    EXPECT_EQ(noticeLines()[0], "Welcome to the Kronavell!");
     EXPECT_EQ(settings.firstStart, 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(StartUpTest, FlagsAreNormalisedWhileIntegerOptionsAreKeptAsStored) {
     EXPECT_THAT(file, HasSubstr("Walk On Water=1\n"));
     EXPECT_THAT(file, HasSubstr("Particle FX=5\n"));
     EXPECT_THAT(file, HasSubstr("Camera Steering=0\n")) << "an unknown key is left alone";
-    EXPECT_FALSE(state.noticeVisible) << "no welcome once First Start is 0";
+    EXPECT_FALSE(noticeVisible()) << "no welcome once First Start is 0";
 }
 
 TEST_F(StartUpTest, HandEditedValuesLoadUnclamped) {
@@ -102,7 +102,7 @@ TEST_F(StartUpTest, WithoutDocumentsFolderTheValuesLiveInMemory) {
     withoutDocumentsFolder();
     start();
     host.runFrames(5);
-    EXPECT_FALSE(state.settingsPath.has_value());
+    EXPECT_FALSE(settingsPath().has_value());
     EXPECT_FALSE(std::filesystem::exists(documents / "Kronavell"));
     EXPECT_EQ(settings.timescale, 100);
     EXPECT_EQ(host.frameCount(), 6) << "start-up goes on and the loop runs";
@@ -126,7 +126,7 @@ TEST_F(StartUpTest, AFailedWriteIsSilentAndTheOldFileStaysWhole) {
 TEST_F(StartUpTest, ARestartReadsBackWhatThePreviousRunWrote) {
     writeSettingsFile("[Options]\nVolume=37\n[Startup]\nFirst Start=0\n");
     start();
-    settings.volume = 12;
+    settingsfile::record.volume = 12;
     saveSettings();
     restart();
     EXPECT_EQ(settings.volume, 12);
@@ -146,23 +146,23 @@ TEST_F(StartUpTest, TheFirstFrameTimeSpansTheWholeStartUp) {
     };
     host.load();
     host.runFrames(1);
-    EXPECT_EQ(state.frameTime, 24);
+    EXPECT_EQ(frameclock::state.frameTime, 24);
     host.runFrames(1);
-    EXPECT_EQ(state.frameTime, host.frameMs);
+    EXPECT_EQ(frameclock::state.frameTime, host.frameMs);
 }
 
 TEST_F(StartUpTest, CountdownsAndTheFrameTimeSurviveWeeksOfPlay) {
     writeSettingsFile("[Startup]\nFirst Start=0\n");
     start();
     // The shared cooldown has been falling for weeks and the process clock is about to wrap.
-    state.menuCooldown = std::numeric_limits<std::int32_t>::min() + 5;
-    state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
+    restartHotkeyCooldown(std::numeric_limits<std::int32_t>::min() + 5);
+    menu::state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
     host.processClockMs = std::numeric_limits<std::int32_t>::max() - 5;
-    state.lastTickClock = host.processClockMs;
+    frameclock::state.lastTickClock = host.processClockMs;
     host.runFrames(2);
-    EXPECT_EQ(state.frameTime, host.frameMs);
-    EXPECT_EQ(state.menuCooldown, std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(frameclock::state.frameTime, host.frameMs);
+    EXPECT_EQ(hotkeyCooldown(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(menu::state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(StartUpTest, TheLibraryEntryRegistersAndUnregistersBoth) {

@@ -5,6 +5,8 @@
 #include "case_names.h"
 
 #include "core/sound.h"
+#include "display/key_capture.h"
+#include "display/page_rows.h"
 #include "slowmo/timescale.h"
 
 #include <gmock/gmock.h>
@@ -62,12 +64,12 @@ TEST_F(TimeScaleTest, ToggleSoundsFollowTheTimescaleAtTheMomentOfTheSwitch) {
     tap(keyJ);
     ASSERT_EQ(host.sounds.size(), 1u);
     EXPECT_EQ(host.sounds[0].image, scaled("slowdown.wav", 80 * 0.005f * 50.0f * 0.01f));
-    settings.timescale = 20;
+    settingsfile::record.timescale = 20;
     host.runFrames(7);
     tap(keyJ);
     ASSERT_EQ(host.sounds.size(), 2u);
     EXPECT_EQ(host.sounds[1].image, scaled("speedup.wav", 80 * 0.005f * 80.0f * 0.01f));
-    EXPECT_EQ(state.indicatorStatus, "Disabled");
+    EXPECT_STREQ(indicatorStatus(), "Disabled");
 }
 
 TEST_F(TimeScaleTest, AtNormalSpeedTheSwitchAndTheShotAreSilent) {
@@ -75,7 +77,7 @@ TEST_F(TimeScaleTest, AtNormalSpeedTheSwitchAndTheShotAreSilent) {
     host.world.shooting = true;
     tap(keyJ);
     host.runFrames(3);
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
     EXPECT_THAT(host.frame().timeScales, ElementsAre(1.0f));
     EXPECT_TRUE(host.sounds.empty());
 }
@@ -120,7 +122,7 @@ TEST_P(TimeScaleStepTest, StepsClampAndAreSavedAtOnce) {
     tap(c.key);
     EXPECT_EQ(settings.timescale, c.expected);
     EXPECT_THAT(readSettingsFile(), HasSubstr("Timescale=" + std::to_string(c.expected) + "\n"));
-    EXPECT_FALSE(state.slowmoEnabled) << "a step works with slow motion off";
+    EXPECT_FALSE(slowmo::state.slowmoEnabled) << "a step works with slow motion off";
     EXPECT_TRUE(host.sounds.empty());
 }
 
@@ -165,17 +167,17 @@ TEST_F(TimeScaleTest, TheFlashSwitchStartsFromThePedsSpeedAndCleansUpWhenOff) {
     ready();
     host.world.speed = 6.5f;
     tap(keyZ);
-    EXPECT_TRUE(state.flashModeEnabled);
-    EXPECT_EQ(state.calculatedVelocity, 6.5f);
-    EXPECT_EQ(state.indicatorStatus, "Disabled (Flash)");
-    EXPECT_EQ(state.menuCooldown, settings.keyCooldown);
+    EXPECT_TRUE(flash::run.flashModeEnabled);
+    EXPECT_EQ(flash::run.calculatedSpeed, 6.5f);
+    EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
+    EXPECT_EQ(hotkeyCooldown(), settings.keyCooldown);
     host.runFrames(7);
-    state.flashAnimDict = "amb@world_human_hiker_standing@male@";
-    state.flashAnimName = "idle";
-    state.animationRuns = true;
+    flash::run.flashAnimDict = "amb@world_human_hiker_standing@male@";
+    flash::run.flashAnimName = "idle";
+    flash::run.animationRuns = true;
     tap(keyZ);
-    EXPECT_FALSE(state.flashModeEnabled);
-    EXPECT_FALSE(state.animationRuns);
+    EXPECT_FALSE(flash::run.flashModeEnabled);
+    EXPECT_FALSE(flash::run.animationRuns);
     const std::vector<std::string> calls = host.frame().callTexts();
     const auto clear = std::find(calls.begin(), calls.end(), "CLEAR_TIMECYCLE_MODIFIER()");
     const auto stop = std::find(calls.begin(), calls.end(),
@@ -192,10 +194,10 @@ TEST_F(TimeScaleTest, SwitchingSlowMotionOffLeavesFlashModeOn) {
     host.runFrames(7);
     tap(keyZ);
     host.runFrames(7);
-    EXPECT_EQ(state.indicatorStatus, "Enabled (Flash)");
+    EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
     tap(keyJ);
-    EXPECT_TRUE(state.flashModeEnabled);
-    EXPECT_EQ(state.indicatorStatus, "Disabled (Flash)");
+    EXPECT_TRUE(flash::run.flashModeEnabled);
+    EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
 }
 
 TEST_F(TimeScaleTest, WithNoCooldownAllHotkeysActInOneTickInTheirOrder) {
@@ -204,12 +206,12 @@ TEST_F(TimeScaleTest, WithNoCooldownAllHotkeysActInOneTickInTheirOrder) {
         press(key);
     }
     host.runFrames(1);
-    EXPECT_TRUE(state.slowmoEnabled);
+    EXPECT_TRUE(slowmo::state.slowmoEnabled);
     EXPECT_EQ(settings.timescale, 100); // down 5, then up 5
-    EXPECT_TRUE(state.hideIndicator);
-    EXPECT_TRUE(state.flashModeEnabled);
+    EXPECT_TRUE(indicatorHidden());
+    EXPECT_TRUE(flash::run.flashModeEnabled);
     // The Flash switch came after the toggle, so its status line shows both.
-    EXPECT_EQ(state.indicatorStatus, "Enabled (Flash)");
+    EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
 }
 
 TEST_F(TimeScaleTest, WithACooldownOnlyTheFirstHotkeyInOrderActs) {
@@ -219,23 +221,26 @@ TEST_F(TimeScaleTest, WithACooldownOnlyTheFirstHotkeyInOrderActs) {
     }
     host.runFrames(1);
     EXPECT_EQ(settings.timescale, 100);
-    EXPECT_FALSE(state.hideIndicator);
-    EXPECT_FALSE(state.flashModeEnabled);
+    EXPECT_FALSE(indicatorHidden());
+    EXPECT_FALSE(flash::run.flashModeEnabled);
     EXPECT_THAT(readSettingsFile(), HasSubstr("Timescale=100"));
 }
 
 TEST_F(TimeScaleTest, NoHotkeyActsWhileAKeyCaptureIsUnderWay) {
     ready("[Options]\nKey Cooldown=0\n");
-    state.keyCaptureActive = true;
-    state.keyCaptureTarget = KeyBindingId::keyFlash;
+    const auto flashKeyRow =
+        std::find_if(pageRows().begin(), pageRows().end(),
+                     [](const PageRow& row) { return row.binding == KeyBindingId::keyFlash; });
+    ASSERT_NE(flashKeyRow, pageRows().end());
+    startKeyCapture(*flashKeyRow);
     for (std::uint32_t key : {keyJ, keyPlus, keyF5, keyZ}) {
         press(key);
     }
     host.runFrames(1);
-    EXPECT_FALSE(state.slowmoEnabled);
+    EXPECT_FALSE(slowmo::state.slowmoEnabled);
     EXPECT_EQ(settings.timescale, 100);
-    EXPECT_FALSE(state.hideIndicator);
-    EXPECT_FALSE(state.flashModeEnabled);
+    EXPECT_FALSE(indicatorHidden());
+    EXPECT_FALSE(flash::run.flashModeEnabled);
 }
 
 } // namespace

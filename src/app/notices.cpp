@@ -1,38 +1,25 @@
 #include "app/notices.h"
 
+#include "core/hotkey_cooldown.h"
 #include "core/input.h"
 #include "core/project_links.h"
-#include "core/state.h"
+#include "display/notice_box.h"
 #include "settings/settings.h"
 
-#include <array>
 #include <string>
 
 namespace kv {
 
-namespace {
-
-using NoticeLines = std::array<std::string, noticeLineCount>;
-
-// The box holds one set of lines: a notice is shown only while none is visible. (On a first
-// start with several controllers the warning is up when the welcome comes, so the welcome is
-// not shown; its bookkeeping still happens.)
-void showNotice(const NoticeLines& lines) {
-    if (state.noticeVisible) {
-        return;
-    }
-    state.noticeLines = lines;
-    state.noticeVisible = true;
-}
-
-} // namespace
+// The box holds one set of lines: a notice is shown only while none is visible. (On a first start
+// with several controllers the warning is up when the welcome comes, so the welcome is not shown;
+// its bookkeeping still happens.)
 
 void showControllerWarning() {
     NoticeLines lines;
     lines[0] = "Found multiple controllers!";
     lines[2] = "It seems that there is more than one controller connected.";
     lines[4] = "Kronavell will only use the controller connected to XInput port " +
-               std::to_string(state.controllerPort) + ".";
+               std::to_string(controllerPort()) + ".";
     lines[6] = "Please make sure that you connected the correct controller to this port.";
     lines[9] = "The controller will rumble now!";
     lines[16] = "Press any key to dismiss this warning.";
@@ -60,9 +47,8 @@ void showWelcomeNotice() {
     lines[13] = std::string("or on ") + projectHostingSite + ".";
     lines[16] = "Press any key to continue to the action...";
     showNotice(lines);
-    state.menuCooldown = settings.keyCooldown;
-    settings.firstStart = 0;
-    saveSettings();
+    restartHotkeyCooldown();
+    finishFirstStart();
 }
 
 } // namespace kv

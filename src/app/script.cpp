@@ -1,39 +1,27 @@
 #include "app/script.h"
 
 #include "app/notices.h"
-#include "core/countdown.h"
+#include "core/frame_clock.h"
+#include "core/hotkey_cooldown.h"
 #include "core/input.h"
-#include "core/state.h"
 #include "display/indicator.h"
 #include "display/key_capture.h"
 #include "display/menu.h"
+#include "display/notice_box.h"
 #include "display/pages.h"
 #include "display/screen.h"
 #include "display/value_items.h"
 #include "flash/driver.h"
-#include "flash/flash_switch.h"
+#include "flash/flash_run.h"
 #include "host/host_api.h"
-#include "platform/platform.h"
 #include "settings/settings.h"
 #include "slowmo/timescale.h"
 
-#include <cstdint>
 #include <exception>
 
 namespace kv {
 
 namespace {
-
-void measureFrameTime() {
-    // Unsigned difference: correct even when the millisecond clock wraps.
-    const auto now = static_cast<std::uint32_t>(platform::processClockMs());
-    const auto elapsed =
-        static_cast<std::int32_t>(now - static_cast<std::uint32_t>(state.lastTickClock));
-    // A clock that stepped back (the system time was set back) makes no time pass, so the
-    // countdowns never count up.
-    state.frameTime = elapsed < 0 ? 0 : elapsed;
-    state.lastTickClock = platform::processClockMs();
-}
 
 // Tick step 9: the six hotkeys, in order. Every one that acts restarts the shared cooldown, so
 // with a cooldown of 1 ms or more at most the first of them acts in one tick.
@@ -48,7 +36,7 @@ void handleHotkeys() {
         faster();
     }
     if (keyHotkeyPressed(settings.keyMenu)) {
-        toggleMenu();
+        toggleMenu(showMainPage); // the menu always opens on its main page
     }
     if (keyHotkeyPressed(settings.keyInterface)) {
         toggleIndicator();
@@ -70,11 +58,9 @@ void scriptMain() {
 }
 
 void startUp() {
-    state.lastTickClock = platform::processClockMs();
-    state.controllerPorts = findControllers();
-    state.controllerCount = static_cast<std::uint32_t>(state.controllerPorts.size());
-    state.controllerPort = firstAnsweringController();
-    if (state.controllerCount > 1) {
+    startFrameClock();
+    detectControllers();
+    if (controllerCount() > 1) {
         showControllerWarning();
     }
     buildSettingsPath();
@@ -83,9 +69,9 @@ void startUp() {
     if (settings.firstStart == 1) {
         showWelcomeNotice();
     }
-    showMainPage(-1);
-    state.menuCooldown = settings.keyCooldown;
-    settings.firstStart = 0; // in memory only: the file keeps what the last save wrote
+    showMainPage();
+    restartHotkeyCooldown();
+    forgetFirstStart();
 }
 
 void runScript() {
@@ -106,23 +92,36 @@ void runScript() {
 }
 
 void tick() {
-    applyTimeScale();                                    // 1. time scale while slow motion is on
-    measureFrameTime();                                  // 2. frame time
-    rumbleCountdown();                                   // 3. rumble countdown
-    playShotSound();                                     // 4. shot sound in slow motion
-    lowerCountdown(state.menuCooldown, state.frameTime); // 5. shared hotkey cooldown
+    applyTimeScale();       // 1. time scale while slow motion is on
+    measureFrameTime();     // 2. frame time
+    rumbleCountdown();      // 3. rumble countdown
+    playShotSound();        // 4. shot sound in slow motion
+    lowerHotkeyCooldown();  // 5. shared hotkey cooldown
     drawScreen();           // 6. overlay, indicator, menu or notice box
     handleMenuNavigation(); // 7. menu up, down and enter
     flashTick();            // 8. Flash mode driver
-    if (!state.keyCaptureActive) {
+    if (!keyCaptureActive()) {
         handleHotkeys(); // 9. the six hotkeys
     }
-    if (state.menuOpen) {
+    if (menuOpen()) {
         handleMenuAdjust(); // 10. value items
     }
-    if (state.keyCaptureActive) {
+    if (keyCaptureActive()) {
         handleKeyCapture(); // 11. key capture
     }
+}
+
+void resetForLoad() {
+    resetSettingsForLoad();
+    resetFrameClock();
+    resetHotkeyCooldown();
+    resetInput();
+    resetSlowmo();
+    resetFlashRun();
+    resetMenu();
+    resetKeyCapture();
+    resetNoticeBox();
+    resetIndicator();
 }
 
 } // namespace kv

@@ -11,5 +11,8 @@ void runScript();
 void startUp();
 // One pass of the main loop.
 void tick();
+// Every part at its at-load values, through each part's own reset: what a fresh load of the
+// library gives (the stand-in host starts each game with it).
+void resetForLoad();
 
 } // namespace kv

@@ -1,9 +1,21 @@
 #include "core/input.h"
 
-#include "core/state.h"
+#include "core/hotkey_cooldown.h"
+#include "core/input_state.h"
 #include "platform/platform.h"
 
+#include <array>
+#include <atomic>
+
 namespace kv {
+
+namespace input {
+
+InputState state;
+
+} // namespace input
+
+using input::state;
 
 namespace {
 
@@ -65,11 +77,11 @@ bool isKeyHeld(std::uint32_t key) {
 bool hotkeyPressed(std::uint32_t key, std::uint32_t buttonMask) {
     const bool keyCounts = isKeyHeld(key);
     const bool padCounts = (buttonMask & padButtons()) != 0;
-    return (keyCounts || padCounts) && state.menuCooldown < 1;
+    return (keyCounts || padCounts) && hotkeyCooldown() < 1;
 }
 
 bool keyHotkeyPressed(std::uint32_t key) {
-    return isKeyHeld(key) && state.menuCooldown < 1;
+    return isKeyHeld(key) && hotkeyCooldown() < 1;
 }
 
 std::vector<std::uint32_t> findControllers() {
@@ -110,6 +122,48 @@ void rumbleCountdown() {
         }
     }
     platform::padSetVibration(state.controllerPort, 0, 0);
+}
+
+void detectControllers() {
+    state.controllerPorts = findControllers();
+    state.controllerCount = static_cast<std::uint32_t>(state.controllerPorts.size());
+    state.controllerPort = firstAnsweringController();
+}
+
+const KeyState& keyState(std::uint32_t key) {
+    static const KeyState none;
+    return key < keyStateCount ? state.keyStates[key] : none;
+}
+
+const std::vector<std::uint32_t>& controllerPorts() {
+    return state.controllerPorts;
+}
+
+std::uint32_t controllerCount() {
+    return state.controllerCount;
+}
+
+std::uint32_t controllerPort() {
+    return state.controllerPort;
+}
+
+std::uint32_t rumbleTicksLeft() {
+    return state.rumbleTicks;
+}
+
+void resetInput() {
+    for (KeyState& entry : state.keyStates) {
+        entry.time.store(0, std::memory_order_relaxed);
+        entry.isWithAlt.store(0, std::memory_order_relaxed);
+        entry.wasDownBefore.store(0, std::memory_order_relaxed);
+        entry.isUpNow.store(0, std::memory_order_relaxed);
+        entry.hadEvent.store(false, std::memory_order_relaxed);
+        entry.spent.store(false, std::memory_order_relaxed);
+    }
+    state.controllerPorts = {};
+    state.controllerCount = 0;
+    state.controllerPort = 0;
+    state.rumbleTicks = 0;
 }
 
 } // namespace kv

@@ -1,9 +1,31 @@
 #pragma once
 // Keyboard table, hotkey test, controller reads and rumble.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace kv {
+
+// The last keyboard event of one virtual-key code. The keyboard handler writes it from the host's
+// thread while the tick reads it on the script fibre, so each word is an atomic (relaxed: no
+// ordering is needed between the words, each is read and written whole).
+struct KeyState {
+    std::atomic<std::uint32_t> time{0}; // GetTickCount of the event
+    std::atomic<std::uint32_t> isWithAlt{0};
+    std::atomic<std::uint32_t> wasDownBefore{0};
+    std::atomic<std::uint32_t> isUpNow{0}; // nonzero: the event was a release
+    // Set by the first event: a key that never had one is never held, whatever the tick count.
+    std::atomic<bool> hadEvent{false};
+    // Set when a key capture takes the key: the press under way is used up, and the key counts as
+    // held again only from its next fresh press (an event that is no release and no repeat).
+    std::atomic<bool> spent{false};
+};
+
+inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
+
+// The last event of a key code; a code of 255 or more reads as one that never had an event.
+const KeyState& keyState(std::uint32_t key);
 
 // Registered with the host: stores the event of a key code below 255 in its keyStates entry.
 void keyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode,
@@ -29,6 +51,20 @@ std::vector<std::uint32_t> findControllers();
 std::uint32_t firstAnsweringController();
 // Whether the mask shares a bit with the buttons pressed on the controller in use.
 bool isPadButtonDown(std::int32_t buttonMask);
+
+// Start-up: looks for the controllers on user indices 0 to 3, counts them and picks the first that
+// answers as the one in use.
+void detectControllers();
+// The user indices that answered at start-up, in order.
+const std::vector<std::uint32_t>& controllerPorts();
+// How many controllers answered at start-up.
+std::uint32_t controllerCount();
+// The user index of the controller in use.
+std::uint32_t controllerPort();
+// Ticks of rumble left.
+std::uint32_t rumbleTicksLeft();
+// No key events, no controllers and no rumble, as at load.
+void resetInput();
 
 // Starts both motors of the controller in use and keeps them running for `ticks` ticks.
 void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_t ticks);

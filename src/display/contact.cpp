@@ -7,7 +7,7 @@
 
 namespace kv {
 
-void openContact(std::int32_t /*unused*/) {
+void openContact() {
     // Nothing is reported when no mail program takes the link.
     platform::shellOpen("open", std::string("mailto:") + contactEmail);
 }

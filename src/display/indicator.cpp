@@ -1,15 +1,29 @@
 #include "display/indicator.h"
 
-#include "core/state.h"
+#include "core/hotkey_cooldown.h"
 #include "display/draw.h"
+#include "flash/flash_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
+#include "slowmo/timescale.h"
 
 #include <charconv>
 #include <cstring>
-#include <string>
 
 namespace kv {
+
+namespace {
+
+bool hidden = false;
+
+} // namespace
+
+const char* indicatorStatus() {
+    if (flashRun().flashModeEnabled) {
+        return isSlowmoEnabled() ? "Enabled (Flash)" : "Disabled (Flash)";
+    }
+    return isSlowmoEnabled() ? "Enabled" : "Disabled";
+}
 
 void drawIndicator(std::int32_t green, std::int32_t blue) {
     // Formatted by hand into a fixed buffer: this runs on every tick.
@@ -17,25 +31,27 @@ void drawIndicator(std::int32_t green, std::int32_t blue) {
     char* end = std::to_chars(strength + 8, strength + sizeof strength - 3, settings.timescale).ptr;
     std::memcpy(end, " %", 3);
     drawText(strength, 0, 0.35f, 255, green, blue, 0.5f, 0.005f);
-    drawText(state.indicatorStatus, 0, 0.35f, 255, green, blue, 0.5f, 0.02f);
+    drawText(indicatorStatus(), 0, 0.35f, 255, green, blue, 0.5f, 0.02f);
     drawRect(0.5f, 0.025f, 0.1f, 0.05f, 0, 255, 255, 75); // the backing, after both lines
-    host::call(natives::GET_ASPECT_RATIO, false);         // its answer is not needed
-}
-
-void updateIndicatorStatus() {
-    const char* status = state.slowmoEnabled ? "Enabled" : "Disabled";
-    state.indicatorStatus = status;
-    if (state.flashModeEnabled) {
-        state.indicatorStatus += " (Flash)";
-    }
+    // The game is asked for its aspect ratio after the backing on every tick; the answer is not
+    // needed, the call is kept as part of the indicator's fixed sequence of natives.
+    host::call(natives::GET_ASPECT_RATIO, false);
 }
 
 void toggleIndicator() {
-    state.menuCooldown = settings.keyCooldown;
-    state.hideIndicator = !state.hideIndicator;
-    if (state.hideIndicator) {
+    restartHotkeyCooldown();
+    hidden = !hidden;
+    if (hidden) {
         playFrontendSound("SOUND_SHOP_BUY_DENIED"); // showing it again is silent
     }
+}
+
+bool indicatorHidden() {
+    return hidden;
+}
+
+void resetIndicator() {
+    hidden = false;
 }
 
 } // namespace kv

@@ -4,11 +4,16 @@
 
 namespace kv {
 
-// Draws the indicator in the colour 255, green, blue.
+// Draws the indicator in the colour 255, green, blue: the strength, and whether slow motion (and
+// Flash mode) is on.
 void drawIndicator(std::int32_t green, std::int32_t blue);
-// Sets the indicator's second line from the slow-motion and Flash mode switches.
-void updateIndicatorStatus();
+// The second line, from the slow-motion and Flash mode switches: "Enabled" or "Disabled", with
+// " (Flash)" while Flash mode is on.
+const char* indicatorStatus();
 // Hotkey: hides or shows the indicator.
 void toggleIndicator();
+bool indicatorHidden();
+// Shown, as at load.
+void resetIndicator();
 
 } // namespace kv

@@ -28,7 +28,9 @@ constexpr std::array<KeyBinding, 6> keyBindings{{
 // keeps a wrong id from throwing or reading outside the table).
 const KeyBinding* binding(KeyBindingId id) {
     const auto index = static_cast<std::int32_t>(id);
-    return isKeyBinding(index) ? &keyBindings[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < keyBindings.size()
+               ? &keyBindings[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 std::string prefixOf(KeyBindingId id) {
@@ -38,18 +40,14 @@ std::string prefixOf(KeyBindingId id) {
 
 } // namespace
 
-bool isKeyBinding(std::int32_t id) {
-    return id >= 0 && static_cast<std::size_t>(id) < keyBindings.size();
+std::uint32_t Settings::*boundSetting(KeyBindingId id) {
+    const KeyBinding* found = binding(id);
+    return found ? found->field : nullptr;
 }
 
-std::uint32_t& boundKey(KeyBindingId id) {
-    static std::uint32_t unbound = 0; // written and read by nothing else
+std::uint32_t boundKey(KeyBindingId id) {
     const KeyBinding* found = binding(id);
-    if (found == nullptr) {
-        unbound = 0;
-        return unbound;
-    }
-    return settings.*found->field;
+    return found ? settings.*found->field : 0;
 }
 
 std::string keyItemLabel(KeyBindingId id) {

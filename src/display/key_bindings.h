@@ -1,16 +1,27 @@
 #pragma once
 // The six rebindable hotkeys as the Key Settings page shows them.
-#include "core/menu_item.h"
+#include "settings/settings_record.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kv {
 
-// Whether an item argument names one of the six bindings.
-bool isKeyBinding(std::int32_t id);
-// The setting a binding sets (keyToggle, keySlow, ...). Only for the six bindings.
-std::uint32_t& boundKey(KeyBindingId id);
+// The six rebindable hotkeys, named after the settings they set.
+enum class KeyBindingId : std::int32_t {
+    none = -1,
+    keyToggle = 0,
+    keySlow,
+    keyFast,
+    keyInterface,
+    keyMenu,
+    keyFlash,
+};
+
+// The setting a binding sets (keyToggle, keySlow, ...); nullptr for none.
+std::uint32_t Settings::*boundSetting(KeyBindingId id);
+// The key a binding is set to now; 0 for none.
+std::uint32_t boundKey(KeyBindingId id);
 // The item's label: its prefix followed by the name of the key bound now.
 std::string keyItemLabel(KeyBindingId id);
 // The item's label while it waits for its new key, for example "Toggle Slowmo: ><".

@@ -1,10 +1,10 @@
 #include "display/key_capture.h"
 
 #include "core/input.h"
-#include "core/state.h"
 #include "display/draw.h"
 #include "display/key_bindings.h"
 #include "display/menu.h"
+#include "display/page_rows.h"
 #include "settings/settings.h"
 
 namespace kv {
@@ -14,37 +14,37 @@ namespace {
 // Codes 254 and above are never taken.
 constexpr std::uint32_t lastCapturedCode = 253;
 
+bool active = false;
+// The key row of the last capture started; it stays set once the capture is over, so every key
+// of the last scan goes to it.
+const PageRow* target = nullptr;
+
 void takeKey(std::uint32_t code) {
-    const KeyBindingId target = state.keyCaptureTarget;
+    const PageRow& row = *target;
     playFrontendSound("SELECT");
-    boundKey(target) = code;
+    rebindKey(boundSetting(row.binding), code);
     // The row can be captured again.
-    replaceSelectedItem(keyItemLabelFor(target, code), false, startKeyCapture,
-                        static_cast<std::int32_t>(target));
-    saveSettings();
-    state.keyCaptureActive = false;
+    replaceSelectedItem(keyItemLabelFor(row.binding, code), false, nullptr, startKeyCapture, &row);
+    active = false;
     // The press that was captured is spent: the key acts only once released and pressed again.
     spendKeyPress(code);
 }
 
 } // namespace
 
-void startKeyCapture(std::int32_t bindingId) {
-    if (!isKeyBinding(bindingId)) {
+void startKeyCapture(const PageRow& row) {
+    if (boundSetting(row.binding) == nullptr) {
         return; // only the six key items carry this action
     }
-    const auto target = static_cast<KeyBindingId>(bindingId);
     // Enter on the waiting row does nothing but its sound.
-    replaceSelectedItem(keyCaptureLabel(target), false, nullptr, 0);
-    state.keyCaptureActive = true;
-    state.keyCaptureTarget = target;
+    replaceSelectedItem(keyCaptureLabel(row.binding), false, nullptr, nullptr, nullptr);
+    active = true;
+    target = &row;
 }
 
 void handleKeyCapture() {
-    // Only startKeyCapture starts a capture, always with a binding; without one there is nothing
-    // to set, so the capture ends.
-    if (!isKeyBinding(static_cast<std::int32_t>(state.keyCaptureTarget))) {
-        state.keyCaptureActive = false;
+    if (target == nullptr) {
+        active = false;
         return;
     }
     // The whole scan runs even after a key is taken, so that of several keys held together the
@@ -56,6 +56,15 @@ void handleKeyCapture() {
         }
         takeKey(code);
     }
+}
+
+bool keyCaptureActive() {
+    return active;
+}
+
+void resetKeyCapture() {
+    active = false;
+    target = nullptr;
 }
 
 } // namespace kv

@@ -1,13 +1,18 @@
 #pragma once
 // Rebinding a hotkey from the Key Settings page: the item waits for the next key pressed.
-#include <cstdint>
 
 namespace kv {
 
-// A key item's action: its argument is the KeyBindingId to set. The row then reads, for example,
+struct PageRow;
+
+// A key item's action: the row's binding is the one to set. The row then reads, for example,
 // "Toggle Slowmo: ><" until a key is taken (handleKeyCapture, tick step 11).
-void startKeyCapture(std::int32_t bindingId);
+void startKeyCapture(const PageRow& row);
 // Tick step 11, while a key capture is under way: binds the key pressed.
 void handleKeyCapture();
+// Whether a key capture is under way: the hotkeys then rest.
+bool keyCaptureActive();
+// No capture under way, as at load.
+void resetKeyCapture();
 
 } // namespace kv

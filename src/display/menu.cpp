@@ -1,16 +1,25 @@
 #include "display/menu.h"
 
 #include "core/countdown.h"
+#include "core/frame_clock.h"
+#include "core/hotkey_cooldown.h"
 #include "core/input.h"
-#include "core/state.h"
 #include "core/version.h"
 #include "display/draw.h"
-#include "display/pages.h"
+#include "display/menu_state.h"
 #include "settings/settings.h"
 
 #include <utility>
 
 namespace kv {
+
+namespace menu {
+
+MenuState state;
+
+} // namespace menu
+
+using menu::state;
 
 namespace {
 
@@ -27,7 +36,7 @@ bool selectionInList() {
 // cooldown far below zero must not wrap).
 void restartNavigationCooldown() {
     state.menuNavCooldown = settings.keyCooldown;
-    lowerCountdown(state.menuNavCooldown, state.frameTime);
+    lowerCountdown(state.menuNavCooldown, frameTime());
 }
 
 void moveSelection(std::int32_t step) {
@@ -44,9 +53,12 @@ void activateSelection() {
     // Copied out first: a page link rebuilds the item list while it runs.
     const MenuItem& item = state.menuItems[static_cast<std::size_t>(state.menuSelection)];
     const MenuAction action = item.action;
-    const std::int32_t argument = item.actionArg;
-    if (action != nullptr) {
-        action(argument);
+    const RowAction rowAction = item.rowAction;
+    const PageRow* row = item.row;
+    if (rowAction != nullptr && row != nullptr) {
+        rowAction(*row);
+    } else if (action != nullptr) {
+        action();
     }
 }
 
@@ -65,8 +77,8 @@ void drawItem(const MenuItem& item, std::int32_t index) {
 
 } // namespace
 
-void addMenuItem(std::string label, bool adjustable, MenuAction action, std::int32_t actionArg) {
-    state.menuItems.push_back(MenuItem{std::move(label), adjustable, action, actionArg});
+void addMenuItem(MenuItem item) {
+    state.menuItems.push_back(std::move(item));
 }
 
 void startMenuPage() {
@@ -75,7 +87,7 @@ void startMenuPage() {
 }
 
 void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction action,
-                         std::int32_t actionArg) {
+                         RowAction rowAction, const PageRow* row) {
     if (!selectionInList()) {
         return;
     }
@@ -85,13 +97,14 @@ void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction act
     item.label.assign(label);
     item.adjustable = adjustable;
     item.action = action;
-    item.actionArg = actionArg;
+    item.rowAction = rowAction;
+    item.row = row;
 }
 
-void toggleMenu() {
-    state.menuCooldown = settings.keyCooldown;
+void toggleMenu(MenuAction openingPage) {
+    restartHotkeyCooldown();
     if (!state.menuOpen) {
-        showMainPage(-1);
+        openingPage();
         state.menuOpen = true;
         playFrontendSound("SELECT");
     } else {
@@ -105,7 +118,7 @@ void handleMenuNavigation() {
     // While the menu is closed the countdown keeps falling (the notice box's dismissal relies on
     // its being negative); lowerCountdown stops it at its floor instead of wrapping.
     if (state.menuNavCooldown >= 1 || !state.menuOpen) {
-        lowerCountdown(state.menuNavCooldown, state.frameTime);
+        lowerCountdown(state.menuNavCooldown, frameTime());
         return;
     }
     // At most one step per tick: down, else up, else enter. Neither end wraps.
@@ -122,7 +135,7 @@ void handleMenuNavigation() {
         restartNavigationCooldown();
         return;
     }
-    lowerCountdown(state.menuNavCooldown, state.frameTime);
+    lowerCountdown(state.menuNavCooldown, frameTime());
 }
 
 void drawMenu() {
@@ -132,6 +145,31 @@ void drawMenu() {
     for (std::int32_t index = 0; index < itemCount(); ++index) {
         drawItem(state.menuItems[static_cast<std::size_t>(index)], index);
     }
+}
+
+bool menuOpen() {
+    return state.menuOpen;
+}
+
+std::int32_t menuSelection() {
+    return state.menuSelection;
+}
+
+const std::vector<MenuItem>& menuItems() {
+    return state.menuItems;
+}
+
+const MenuItem* selectedMenuItem() {
+    return selectionInList() ? &state.menuItems[static_cast<std::size_t>(state.menuSelection)]
+                             : nullptr;
+}
+
+std::int32_t menuNavigationCooldown() {
+    return state.menuNavCooldown;
+}
+
+void resetMenu() {
+    state = menu::MenuState{};
 }
 
 } // namespace kv

@@ -1,25 +1,37 @@
 #pragma once
-// The menu engine: the item list, opening and closing, navigation and drawing.
-#include "core/menu_item.h"
+// The menu engine: the item list, opening and closing, navigation and drawing. The list, the
+// selection and the navigation cooldown are the engine's own; the rest read them here.
+#include "display/menu_item.h"
 
-#include <string>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
 // Appends one item to the page on show.
-void addMenuItem(std::string label, bool adjustable, MenuAction action, std::int32_t actionArg);
+void addMenuItem(MenuItem item);
 // Empties the item list and selects the first item, as every page builder does first.
 void startMenuPage();
 // Replaces the selected item in place (toggles, value items and key capture relabel their row).
 // Does nothing when the selection lies outside the list.
 void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction action,
-                         std::int32_t actionArg);
-// Hotkey: opens the menu on its main page, or closes it.
-void toggleMenu();
+                         RowAction rowAction, const PageRow* row);
+// Hotkey: opens the menu on the page the given builder makes, or closes it.
+void toggleMenu(MenuAction openingPage);
 // Tick step 7: up, down and enter.
 void handleMenuNavigation();
 // Draws the open menu.
 void drawMenu();
+
+bool menuOpen();
+std::int32_t menuSelection();
+const std::vector<MenuItem>& menuItems();
+// The selected item, or nullptr when the selection lies outside the list.
+const MenuItem* selectedMenuItem();
+// Milliseconds of frame time until the next menu step; negative once a step is long past.
+std::int32_t menuNavigationCooldown();
+// Closed, no items, as at load.
+void resetMenu();
 
 } // namespace kv

@@ -1,19 +1,49 @@
 #include "display/notice_box.h"
 
-#include "core/state.h"
 #include "display/draw.h"
 
 namespace kv {
+
+namespace {
+
+bool visible = false;
+NoticeLines lines;
+
+} // namespace
+
+void showNotice(const NoticeLines& shown) {
+    if (visible) {
+        return;
+    }
+    lines = shown;
+    visible = true;
+}
+
+bool noticeVisible() {
+    return visible;
+}
+
+const NoticeLines& noticeLines() {
+    return lines;
+}
+
+void dismissNotice() {
+    visible = false;
+}
 
 void drawNoticeBox() {
     drawRect(0.5f, 0.5f, 0.75f, 0.7f, 0, 0, 0, 250);
     // An empty line still takes its place, so the lines below it never move up.
     for (std::size_t i = 1; i < noticeLineCount; ++i) {
-        drawText(state.noticeLines[i], 0, 0.5f, 255, 255, 255, 0.5f,
-                 0.15f + static_cast<float>(i) * 0.04f);
+        drawText(lines[i], 0, 0.5f, 255, 255, 255, 0.5f, 0.15f + static_cast<float>(i) * 0.04f);
     }
     drawRect(0.5f, 0.15f, 0.75f, 0.05f, 0, 100, 255, 255);
-    drawText(state.noticeLines[0], 0, 0.75f, 255, 255, 255, 0.5f, 0.125f);
+    drawText(lines[0], 0, 0.75f, 255, 255, 255, 0.5f, 0.125f);
+}
+
+void resetNoticeBox() {
+    visible = false;
+    lines = NoticeLines{};
 }
 
 } // namespace kv

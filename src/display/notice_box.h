@@ -1,8 +1,24 @@
 #pragma once
+// The notice box: one set of lines over the middle of the screen until a key dismisses it.
+#include <array>
+#include <cstddef>
+#include <string>
 
 namespace kv {
 
+inline constexpr std::size_t noticeLineCount = 17;
+// A title line and sixteen body lines; an empty line keeps its place.
+using NoticeLines = std::array<std::string, noticeLineCount>;
+
+// Shows a notice. The box holds one set of lines: a notice is shown only while none is visible.
+void showNotice(const NoticeLines& lines);
+bool noticeVisible();
+const NoticeLines& noticeLines();
+// A key dismissed it.
+void dismissNotice();
 // Draws the 17 notice lines: a title bar and sixteen body lines.
 void drawNoticeBox();
+// No notice and empty lines, as at load.
+void resetNoticeBox();
 
 } // namespace kv

@@ -1,11 +1,17 @@
 #include "display/overlay.h"
 
-#include "core/state.h"
+#include "core/frame_clock.h"
+#include "core/hotkey_cooldown.h"
+#include "core/input.h"
 #include "core/version.h"
 #include "display/draw.h"
+#include "display/indicator.h"
+#include "display/menu.h"
+#include "flash/flash_run.h"
 #include "host/native.h"
 #include "host/natives.h"
 #include "settings/settings.h"
+#include "slowmo/timescale.h"
 
 #include <array>
 #include <cstdio>
@@ -53,30 +59,30 @@ struct RowSpec {
 constexpr auto rowSpecs = std::to_array<RowSpec>({
     {"Timestamp", [](Value& v) { v.string(buildTimestamp); }},
     {"Version", [](Value& v) { v.string(versionText); }},
-    {"Frametime", [](Value& v) { v.integer(state.frameTime); }},
-    {"Slowmo Enabled", [](Value& v) { v.flag(state.slowmoEnabled); }},
+    {"Frametime", [](Value& v) { v.integer(frameTime()); }},
+    {"Slowmo Enabled", [](Value& v) { v.flag(isSlowmoEnabled()); }},
     {"Timescale", [](Value& v) { v.integer(settings.timescale); }},
-    {"Hide Indicator", [](Value& v) { v.flag(state.hideIndicator); }},
-    {"Menu Open", [](Value& v) { v.flag(state.menuOpen); }},
-    {"Menu Selection", [](Value& v) { v.integer(state.menuSelection); }},
-    {"Menu Cooldown", [](Value& v) { v.integer(state.menuCooldown); }},
-    {"Number of Controllers", [](Value& v) { v.unsignedInteger(state.controllerCount); }},
-    {"Flash Mode Enabled", [](Value& v) { v.flag(state.flashModeEnabled); }},
-    {"Flash State", [](Value& v) { v.integer(state.flashState); }},
-    {"Multiplicator", [](Value& v) { v.real(state.multiplicator); }},
+    {"Hide Indicator", [](Value& v) { v.flag(indicatorHidden()); }},
+    {"Menu Open", [](Value& v) { v.flag(menuOpen()); }},
+    {"Menu Selection", [](Value& v) { v.integer(menuSelection()); }},
+    {"Menu Cooldown", [](Value& v) { v.integer(hotkeyCooldown()); }},
+    {"Number of Controllers", [](Value& v) { v.unsignedInteger(controllerCount()); }},
+    {"Flash Mode Enabled", [](Value& v) { v.flag(flashRun().flashModeEnabled); }},
+    {"Flash State", [](Value& v) { v.integer(flashRun().flashState); }},
+    {"Multiplicator", [](Value& v) { v.real(flashRun().inverseTimeScale); }},
     {"Allow Particle FX", [](Value& v) { v.integer(settings.particleFx); }},
     {"Walk On Water", [](Value& v) { v.flag(settings.walkOnWater != 0); }},
     {"Wall Running", [](Value& v) { v.flag(settings.wallRunning != 0); }},
     {"Camera Steering in 3rd Pers.", [](Value& v) { v.flag(settings.cameraSteering != 0); }},
-    {"Animation Runs", [](Value& v) { v.flag(state.animationRuns); }},
+    {"Animation Runs", [](Value& v) { v.flag(flashRun().animationRuns); }},
     {"Velocity", [](Value& v) { v.real(call<float>(n::GET_ENTITY_SPEED, playerPed())); }},
-    {"Velocity (Calculated)", [](Value& v) { v.real(state.calculatedVelocity); }},
+    {"Velocity (Calculated)", [](Value& v) { v.real(flashRun().calculatedSpeed); }},
     {"Heading", [](Value& v) { v.real(call<float>(n::GET_ENTITY_HEADING, playerPed())); }},
-    {"Heading (Calculated)", [](Value& v) { v.real(state.calculatedHeading); }},
-    {"Camera Rotation", [](Value& v) { v.real(state.cameraRotation); }},
-    {"Water Height", [](Value& v) { v.real(state.waterHeight); }},
-    {"Ground Height", [](Value& v) { v.real(state.groundHeight); }},
-    {"Player Height", [](Value& v) { v.real(state.playerHeight); }},
+    {"Heading (Calculated)", [](Value& v) { v.real(flashRun().calculatedHeading); }},
+    {"Camera Rotation", [](Value& v) { v.real(flashRun().cameraYaw); }},
+    {"Water Height", [](Value& v) { v.real(flashRun().waterHeight); }},
+    {"Ground Height", [](Value& v) { v.real(flashRun().groundHeight); }},
+    {"Player Height", [](Value& v) { v.real(flashRun().playerZ); }},
 });
 static_assert(rowSpecs.size() == 26, "the overlay shows 26 rows");
 
@@ -117,12 +123,10 @@ void drawDebugOverlay() {
 void drawRayCounters() {
     const float height = stripHeight();
     char count[16];
-    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(state.raysCast));
+    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(flashRun().raysCast));
     drawRow("Rays casted this tick:", count, 0.96f, 0.97f, height);
-    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(state.hitsRegistered));
+    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(flashRun().hitsRegistered));
     drawRow("Hits registered this tick:", count, 0.98f, 0.99f, height);
-    state.raysCast = 0;
-    state.hitsRegistered = 0;
 }
 
 } // namespace kv

@@ -1,7 +1,6 @@
 #include "display/screen.h"
 
 #include "core/input.h"
-#include "core/state.h"
 #include "display/indicator.h"
 #include "display/menu.h"
 #include "display/notice_box.h"
@@ -39,21 +38,21 @@ void drawScreen() {
             green = 0;
         }
     }
-    if (!state.hideIndicator) {
+    if (!indicatorHidden()) {
         drawIndicator(green, blue);
     }
-    if (state.menuOpen && !state.noticeVisible) {
+    if (menuOpen() && !noticeVisible()) {
         drawMenu();
         return;
     }
-    if (!state.noticeVisible) {
+    if (!noticeVisible()) {
         return;
     }
     drawNoticeBox();
     // A notice is dismissed by any key, but not right after a menu step, so that the key that
     // moved the menu does not also dismiss it.
-    if (state.menuNavCooldown < 0 && anyKeyHeld()) {
-        state.noticeVisible = false;
+    if (menuNavigationCooldown() < 0 && anyKeyHeld()) {
+        dismissNotice();
     }
 }
 

@@ -1,24 +1,19 @@
 #include "display/toggles.h"
 
 #include "display/menu.h"
-#include "display/pages.h"
+#include "display/page_rows.h"
 #include "settings/settings.h"
 
 namespace kv {
 
-void toggleOption(std::int32_t rowIndex) {
-    const PageRow* row = pageRow(rowIndex, RowKind::onOff);
-    if (row == nullptr) {
-        return;
+void toggleOption(const PageRow& row) {
+    const bool on = optionIsOn(row);
+    if (row.option != nullptr) {
+        changeSetting(row.option, on ? 0 : 1);
+    } else if (row.flag != nullptr) {
+        changeSetting(row.flag, static_cast<std::uint8_t>(on ? 0 : 1));
     }
-    const std::int32_t flipped = optionIsOn(*row) ? 0 : 1;
-    if (row->option != nullptr) {
-        settings.*row->option = flipped;
-    } else {
-        settings.*row->flag = static_cast<std::uint8_t>(flipped);
-    }
-    replaceSelectedItem(flippedRowLabel(*row), false, toggleOption, rowIndex);
-    writeSetting("Options", row->optionKey, flipped);
+    replaceSelectedItem(flippedRowLabel(row), false, nullptr, toggleOption, &row);
 }
 
 } // namespace kv

@@ -1,11 +1,11 @@
 #include "display/value_items.h"
 
+#include "core/hotkey_cooldown.h"
 #include "core/input.h"
 #include "core/sound.h"
-#include "core/state.h"
 #include "display/draw.h"
 #include "display/menu.h"
-#include "display/pages.h"
+#include "display/page_rows.h"
 #include "settings/settings.h"
 
 #include <cstdio>
@@ -20,22 +20,21 @@ constexpr std::int32_t valueRepeatMs = 40;
 
 // The value row the selected item was built from, or nullptr.
 const PageRow* selectedValueRow() {
-    if (state.menuSelection < 0 ||
-        state.menuSelection >= static_cast<std::int32_t>(state.menuItems.size())) {
+    const MenuItem* item = selectedMenuItem();
+    if (item == nullptr || !item->adjustable || item->row == nullptr) {
         return nullptr;
     }
-    const MenuItem& item = state.menuItems[static_cast<std::size_t>(state.menuSelection)];
-    return item.adjustable ? pageRow(item.actionArg, RowKind::value) : nullptr;
+    return item->row->kind == RowKind::value ? item->row : nullptr;
 }
 
 // Right raises, else left lowers, one step while the shared cooldown allows. A value outside
 // its range (hand-edited) can only move back towards it.
 bool stepValue(std::int32_t& value, const PageRow& row) {
-    if (isKeyHeld(settings.menuKeyRight) && state.menuCooldown < 1 && value < row.maximum) {
+    if (isKeyHeld(settings.menuKeyRight) && hotkeyCooldown() < 1 && value < row.maximum) {
         ++value;
         return true;
     }
-    if (isKeyHeld(settings.menuKeyLeft) && state.menuCooldown < 1 && value > row.minimum) {
+    if (isKeyHeld(settings.menuKeyLeft) && hotkeyCooldown() < 1 && value > row.minimum) {
         --value;
         return true;
     }
@@ -58,18 +57,16 @@ void handleMenuAdjust() {
     if (row == nullptr) {
         return;
     }
-    std::int32_t& value = settings.*row->number;
+    std::int32_t value = settings.*row->number;
     if (stepValue(value, *row)) {
-        state.menuCooldown = valueRepeatMs;
-        writeSetting("Options", row->optionKey, value);
+        restartHotkeyCooldown(valueRepeatMs);
+        changeSetting(row->number, value);
         giveFeedback(*row);
     }
     // The row always shows the live value; written into a fixed buffer, as it is on every tick.
-    const std::int32_t argument =
-        state.menuItems[static_cast<std::size_t>(state.menuSelection)].actionArg;
     char label[48];
     std::snprintf(label, sizeof label, "%s%d", row->label, value);
-    replaceSelectedItem(label, true, nullptr, argument);
+    replaceSelectedItem(label, true, nullptr, nullptr, row);
 }
 
 } // namespace kv

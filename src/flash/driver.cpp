@@ -1,8 +1,8 @@
 #include "flash/driver.h"
 
-#include "core/state.h"
 #include "flash/controls.h"
 #include "flash/effects.h"
+#include "flash/flash_run_state.h"
 #include "flash/frame_steps.h"
 #include "flash/ground.h"
 #include "flash/motion.h"
@@ -11,8 +11,11 @@
 #include "flash/wall_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
+#include "slowmo/timescale.h"
 
 namespace kv {
+
+using flash::run;
 
 namespace {
 
@@ -26,31 +29,33 @@ constexpr double gravityPerMs = 0.00981; // 9.81 m/s^2, per millisecond of frame
 
 // Reads the player's state; runs every tick, Flash mode on or off, for the debug overlay.
 void samplePlayer() {
-    state.playerId = call<Player>(n::PLAYER_ID);
-    state.playerPed = call<Ped>(n::PLAYER_PED_ID);
-    const Vector3 position = call<Vector3>(n::GET_ENTITY_COORDS, state.playerPed, 1);
-    state.playerX = position.x;
-    state.playerY = position.y;
-    state.playerHeight = position.z;
-    state.facingHeading = call<float>(n::GET_ENTITY_HEADING, state.playerPed);
-    state.calculatedHeading = state.facingHeading;
+    run.playerId = call<Player>(n::PLAYER_ID);
+    run.playerPed = call<Ped>(n::PLAYER_PED_ID);
+    const Vector3 position = call<Vector3>(n::GET_ENTITY_COORDS, run.playerPed, 1);
+    run.playerX = position.x;
+    run.playerY = position.y;
+    run.playerZ = position.z;
+    run.facingHeading = call<float>(n::GET_ENTITY_HEADING, run.playerPed);
+    run.calculatedHeading = run.facingHeading;
     // The camera's yaw runs from -180 to 180; the run's headings from 0 to 360.
     const bool negativeYaw = call<Vector3>(n::GET_GAMEPLAY_CAM_ROT, 0).z < 0.0f;
-    state.cameraRotation = call<Vector3>(n::GET_GAMEPLAY_CAM_ROT, 0).z;
+    // Read a second time, not reused: the game is asked twice per tick, and the sign test above
+    // belongs to the first answer.
+    run.cameraYaw = call<Vector3>(n::GET_GAMEPLAY_CAM_ROT, 0).z;
     if (negativeYaw) {
-        state.cameraRotation += 360.0f;
+        run.cameraYaw += 360.0f;
     }
     // A stopped game would ask for an infinite speed: it gets the factor of 4 % instead.
-    state.multiplicator =
+    run.inverseTimeScale =
         settings.timescale == 0 ? 25.0f : 100.0f / static_cast<float>(settings.timescale);
 }
 
 bool pedIs(const host::Native& test) {
-    return call<bool>(test, state.playerPed);
+    return call<bool>(test, run.playerPed);
 }
 
 float heightAboveGround() {
-    return call<float>(n::GET_ENTITY_HEIGHT_ABOVE_GROUND, state.playerPed);
+    return call<float>(n::GET_ENTITY_HEIGHT_ABOVE_GROUND, run.playerPed);
 }
 
 // Sprinting, or running without it when the option asks for that.
@@ -64,16 +69,16 @@ bool hasFooting() {
     if (heightAboveGround() < footingHeight && !pedIs(n::IS_PED_SWIMMING)) {
         return true;
     }
-    if (settings.walkOnWater && state.playerHeight - state.waterHeight < footingHeight) {
+    if (settings.walkOnWater && run.playerZ - run.waterHeight < footingHeight) {
         return true;
     }
-    return state.flashState == flashOnWall;
+    return run.flashState == flashOnWall;
 }
 
 bool groundRunningApplies() {
     return moving() && !pedIs(n::IS_PED_RAGDOLL) && !pedIs(n::IS_PED_GETTING_UP) && hasFooting() &&
-           !call<bool>(n::IS_PED_IN_ANY_VEHICLE, state.playerPed, 1) &&
-           !call<bool>(n::IS_PLAYER_FREE_AIMING, state.playerId);
+           !call<bool>(n::IS_PED_IN_ANY_VEHICLE, run.playerPed, 1) &&
+           !call<bool>(n::IS_PLAYER_FREE_AIMING, run.playerId);
 }
 
 bool airborneApplies() {
@@ -88,32 +93,31 @@ void runOnGround() {
         emitSparks();
     }
     applyMotionBlur();
-    state.flashAnimDict = "move_m@generic";
-    state.flashAnimName = "sprint";
+    run.flashAnimDict = "move_m@generic";
+    run.flashAnimName = "sprint";
     updateFlashAnimation();
     updateFlashSpeed();
     steerFlash(groundSteering);
-    state.velocityZ = call<Vector3>(n::GET_ENTITY_VELOCITY, state.playerPed).z;
+    run.velocityZ = call<Vector3>(n::GET_ENTITY_VELOCITY, run.playerPed).z;
     applyFlashMotion();
     followGround();
     runOnWall();
 }
 
 void flyThroughAir() {
-    state.velocityZ = static_cast<float>(static_cast<double>(state.velocityZ) -
-                                         static_cast<double>(flashFrameTime()) * gravityPerMs);
+    run.velocityZ = static_cast<float>(static_cast<double>(run.velocityZ) -
+                                       static_cast<double>(flashFrameTime()) * gravityPerMs);
     // The fall grows with real frame time; in slow motion the ped gets it scaled down by the
-    // multiplicator, while velocityZ itself keeps growing undivided.
-    const float fall =
-        state.slowmoEnabled ? state.velocityZ / state.multiplicator : state.velocityZ;
-    call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY, fall);
-    state.flashState = flashAirborne;
+    // inverse time scale, while velocityZ itself keeps growing undivided.
+    const float fall = isSlowmoEnabled() ? run.velocityZ / run.inverseTimeScale : run.velocityZ;
+    call(n::SET_ENTITY_VELOCITY, run.playerPed, run.velocityX, run.velocityY, fall);
+    run.flashState = flashAirborne;
     applyMotionBlur();
     steerFlash(airSteering);
     applyFlashMotion();
     runOnWall();
-    state.flashAnimDict = "amb@world_human_hiker_standing@male@";
-    state.flashAnimName = "idle";
+    run.flashAnimDict = "amb@world_human_hiker_standing@male@";
+    run.flashAnimName = "idle";
     updateFlashAnimation();
     if (settings.particleFx == 1) {
         emitSparks();
@@ -123,19 +127,25 @@ void flyThroughAir() {
 // Flash mode is on but leaves the ped to the game: the clip ends and the speed follows the ped,
 // so a later run starts from it.
 void standBy() {
-    if (state.animationRuns) {
+    if (run.animationRuns) {
         stopFlashAnimation();
-        state.animationRuns = false;
+        run.animationRuns = false;
     }
-    state.calculatedVelocity = call<float>(n::GET_ENTITY_SPEED, state.playerPed);
-    state.flashState = flashStandingBy;
+    run.calculatedSpeed = call<float>(n::GET_ENTITY_SPEED, run.playerPed);
+    run.flashState = flashStandingBy;
 }
 
 } // namespace
 
 void flashTick() {
+    // The probe counts the overlay shows are this tick's alone. They are counted only with the
+    // debug HUD on, and kept while it is off.
+    if (settings.debugHud) {
+        run.raysCast = 0;
+        run.hitsRegistered = 0;
+    }
     samplePlayer();
-    if (!state.flashModeEnabled) {
+    if (!run.flashModeEnabled) {
         return;
     }
     if (groundRunningApplies()) {

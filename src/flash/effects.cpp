@@ -1,12 +1,14 @@
 #include "flash/effects.h"
 
-#include "core/state.h"
+#include "flash/flash_run_state.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 
 #include <cstdint>
 
 namespace kv {
+
+using flash::run;
 
 namespace {
 
@@ -35,38 +37,38 @@ std::int32_t startSparkAt(Ped ped, std::int32_t bone) {
 } // namespace
 
 void updateFlashAnimation() {
-    call(n::REQUEST_ANIM_DICT, state.flashAnimDict);
-    if (!state.animationRuns && state.calculatedVelocity > 0.5f) {
+    call(n::REQUEST_ANIM_DICT, run.flashAnimDict);
+    if (!run.animationRuns && run.calculatedSpeed > 0.5f) {
         const Ped ped = call<Ped>(n::PLAYER_PED_ID);
-        call(n::TASK_PLAY_ANIM, ped, state.flashAnimDict, state.flashAnimName, 8.0f, -8.0f, -1, 9,
-             0.0f, 0, 0, 0);
-        state.animationRuns = true;
+        call(n::TASK_PLAY_ANIM, ped, run.flashAnimDict, run.flashAnimName, 8.0f, -8.0f, -1, 9, 0.0f,
+             0, 0, 0);
+        run.animationRuns = true;
     }
-    if (state.calculatedVelocity == 0.0f && state.animationRuns) {
+    if (run.calculatedSpeed == 0.0f && run.animationRuns) {
         stopFlashAnimation();
-        state.animationRuns = false;
+        run.animationRuns = false;
     }
-    call(n::REMOVE_ANIM_DICT, state.flashAnimDict);
+    call(n::REMOVE_ANIM_DICT, run.flashAnimDict);
 }
 
 void stopFlashAnimation() {
-    call(n::TASK_FORCE_MOTION_STATE, state.playerPed, ownMotionState, 0);
+    call(n::TASK_FORCE_MOTION_STATE, run.playerPed, ownMotionState, 0);
 }
 
 void setRunAnimationRate() {
-    call(n::SET_ANIM_RATE, state.playerPed, state.calculatedVelocity * animationRatePerSpeed, 0, 0);
+    call(n::SET_ANIM_RATE, run.playerPed, run.calculatedSpeed * animationRatePerSpeed, 0, 0);
 }
 
 void emitSparks() {
-    const Ped ped = state.playerPed;
+    const Ped ped = run.playerPed;
     if (!call<bool>(n::HAS_NAMED_PTFX_ASSET_LOADED, sparkAsset)) {
         call(n::REQUEST_NAMED_PTFX_ASSET, sparkAsset); // loads in the background; no wait
     }
-    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, state.sparkHandle)) {
+    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, run.sparkHandle)) {
         startSparkAt(ped, leftFootBone);
     }
-    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, state.sparkHandle)) {
-        state.sparkHandle = startSparkAt(ped, rightFootBone);
+    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, run.sparkHandle)) {
+        run.sparkHandle = startSparkAt(ped, rightFootBone);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame time Flash mode acts on, and the whole 20-ms steps by which speed changes and turning
 // scale.
-#include "core/state.h"
+#include "core/frame_clock.h"
+#include "flash/flash_run_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,19 +17,19 @@ inline constexpr std::int32_t flashStepMs = 20;
 // The frame time Flash mode acts on: frameTime bounded to 0 to 100 ms. Gravity and the wall pitch
 // use it as it is; speed and turning use it in whole 20-ms steps.
 inline std::int32_t flashFrameTime() {
-    return std::clamp(state.frameTime, 0, longestFlashFrame);
+    return std::clamp(frameTime(), 0, longestFlashFrame);
 }
 
 // Whole 20-ms steps in this tick's bounded frame time plus the part of a step the ticks before
 // left over (flashStepCarry): 0 below 20 ms in all. Speed changes and turning scale with it.
 inline float frameSteps() {
-    return static_cast<float>((flashFrameTime() + state.flashStepCarry) / flashStepMs);
+    return static_cast<float>((flashFrameTime() + flash::run.flashStepCarry) / flashStepMs);
 }
 
 // Ends a Flash tick: the part of a step this tick did not use waits for the next one, so the steps
 // follow real time at any frame rate (16-ms ticks step four times in five).
 inline void carryStepRemainder() {
-    state.flashStepCarry = (flashFrameTime() + state.flashStepCarry) % flashStepMs;
+    flash::run.flashStepCarry = (flashFrameTime() + flash::run.flashStepCarry) % flashStepMs;
 }
 
 } // namespace kv

@@ -1,13 +1,15 @@
 #include "flash/ground.h"
 
-#include "core/state.h"
 #include "flash/effects.h"
+#include "flash/flash_run_state.h"
 #include "flash/probes.h"
 #include "host/natives.h"
 
 #include <cmath>
 
 namespace kv {
+
+using flash::run;
 
 namespace {
 
@@ -26,26 +28,25 @@ void sampleWaterAndGround() {
     // only a level it reports now counts, so an earlier lake or the load-time 0 never holds the
     // ped.
     float reported = noWater;
-    const bool water = call<bool>(n::GET_WATER_HEIGHT, state.playerX, state.playerY,
-                                  state.playerHeight, &reported);
-    state.waterHeight = water ? reported : noWater;
+    const bool water =
+        call<bool>(n::GET_WATER_HEIGHT, run.playerX, run.playerY, run.playerZ, &reported);
+    run.waterHeight = water ? reported : noWater;
 
     std::int32_t hit = 0;
     Vector3 end;
-    castProbe(state.playerX, state.playerY, state.playerHeight, state.playerX, state.playerY,
-              state.playerHeight - probeDepth, hit, end);
-    state.groundHeight = hit != 0 ? end.z : noGround;
+    castProbe(run.playerX, run.playerY, run.playerZ, run.playerX, run.playerY,
+              run.playerZ - probeDepth, hit, end);
+    run.groundHeight = hit != 0 ? end.z : noGround;
 
     // Water reported here, above the ground and at most 2 m below the ped: put the ped onto its
     // surface. A wall run in the last tick is not interrupted by water underneath.
-    if (water && state.waterHeight > state.groundHeight &&
-        state.waterHeight - state.playerHeight > -2.0f && state.flashState != flashOnWall) {
+    if (water && run.waterHeight > run.groundHeight && run.waterHeight - run.playerZ > -2.0f &&
+        run.flashState != flashOnWall) {
         const Ped ped = call<Ped>(n::PLAYER_PED_ID);
-        call(n::SET_ENTITY_COORDS, ped, state.playerX, state.playerY, state.waterHeight, 1, 1, 1,
-             1);
-        state.flashState = flashOnWater;
+        call(n::SET_ENTITY_COORDS, ped, run.playerX, run.playerY, run.waterHeight, 1, 1, 1, 1);
+        run.flashState = flashOnWater;
     } else {
-        state.flashState = flashOnGround;
+        run.flashState = flashOnGround;
     }
 }
 
@@ -53,26 +54,25 @@ void followGround() {
     // Unit direction of the horizontal run.
     float ux = 0.0f;
     float uy = 0.0f;
-    const float length =
-        std::sqrt(state.velocityX * state.velocityX + state.velocityY * state.velocityY);
+    const float length = std::sqrt(run.velocityX * run.velocityX + run.velocityY * run.velocityY);
     if (length != 0.0f) {
-        ux = state.velocityX / length;
-        uy = state.velocityY / length;
+        ux = run.velocityX / length;
+        uy = run.velocityY / length;
     }
 
     // The probe starts ahead of the ped (twice as far along y as along x) and ends straight below
     // the ped itself.
     std::int32_t hit = 0;
     Vector3 end;
-    castProbe(state.playerX + ux, state.playerY + 2.0f * uy, state.playerHeight, state.playerX,
-              state.playerY, state.playerHeight - probeDepth, hit, end);
+    castProbe(run.playerX + ux, run.playerY + 2.0f * uy, run.playerZ, run.playerX, run.playerY,
+              run.playerZ - probeDepth, hit, end);
     if (hit != 0) {
         // Height of the ground ahead relative to the feet: a small drop pulls the runner down, the
         // faster the run and the deeper the drop the harder.
-        const float drop = end.z - (state.playerHeight - feetBelowPosition);
-        if (drop > -1.5f && drop < 0.0f && state.flashState == flashOnGround) {
-            call(n::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY,
-                 state.calculatedVelocity * drop);
+        const float drop = end.z - (run.playerZ - feetBelowPosition);
+        if (drop > -1.5f && drop < 0.0f && run.flashState == flashOnGround) {
+            call(n::SET_ENTITY_VELOCITY, run.playerPed, run.velocityX, run.velocityY,
+                 run.calculatedSpeed * drop);
         }
     }
     setRunAnimationRate();

@@ -1,28 +1,23 @@
 #include "flash/motion.h"
 
-#include "core/state.h"
 #include "flash/angles.h"
+#include "flash/flash_run_state.h"
 #include "host/natives.h"
-
-#include <cmath>
 
 namespace kv {
 
-void applyFlashMotion() {
-    state.calculatedHeading = wrapDegrees(state.calculatedHeading);
-    state.facingHeading = wrapDegrees(state.facingHeading);
-    host::call(natives::SET_ENTITY_HEADING, state.playerPed, state.facingHeading);
+using flash::run;
 
-    // Heading 0 runs toward +y, 90 toward -x, 180 toward -y, 270 toward +x. The y part carries
-    // the speed's sign; the x part takes its sign from the heading alone.
-    const float v = state.calculatedVelocity;
-    state.velocityY = std::cos(degreesToRadians(state.calculatedHeading)) * v;
-    state.velocityX = std::sqrt(v * v - state.velocityY * state.velocityY);
-    if (state.calculatedHeading < 180.0f) {
-        state.velocityX = -state.velocityX;
-    }
-    host::call(natives::SET_ENTITY_VELOCITY, state.playerPed, state.velocityX, state.velocityY,
-               state.velocityZ);
+void applyFlashMotion() {
+    run.calculatedHeading = wrapDegrees(run.calculatedHeading);
+    run.facingHeading = wrapDegrees(run.facingHeading);
+    host::call(natives::SET_ENTITY_HEADING, run.playerPed, run.facingHeading);
+
+    const Direction velocity = headingDirection(run.calculatedHeading, run.calculatedSpeed);
+    run.velocityX = velocity.x;
+    run.velocityY = velocity.y;
+    host::call(natives::SET_ENTITY_VELOCITY, run.playerPed, run.velocityX, run.velocityY,
+               run.velocityZ);
 }
 
 } // namespace kv

@@ -1,10 +1,12 @@
 #include "flash/probes.h"
 
-#include "core/state.h"
+#include "flash/flash_run_state.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 
 namespace kv {
+
+using flash::run;
 
 namespace {
 
@@ -35,9 +37,9 @@ void castProbe(float startX, float startY, float startZ, float endX, float endY,
     if (settings.debugHud) {
         markWorldPoint(endX, endY, endZ, 0);
         markWorldPoint(endPoint.x, endPoint.y, endPoint.z, 255);
-        ++state.raysCast;
+        ++run.raysCast;
         if (hit != 0) {
-            ++state.hitsRegistered;
+            ++run.hitsRegistered;
         }
     }
 }

@@ -1,13 +1,15 @@
 #include "flash/steering.h"
 
-#include "core/state.h"
 #include "flash/angles.h"
 #include "flash/controls.h"
+#include "flash/flash_run_state.h"
 #include "flash/frame_steps.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 
 namespace kv {
+
+using flash::run;
 
 namespace {
 
@@ -29,7 +31,7 @@ bool within(float value, float low, float high) {
 // Turns the heading h toward the camera: it snaps to the camera inside a window of 5 x factor
 // below to 10 x factor above h, and otherwise turns 7 x factor degrees per step the shorter way.
 float turnTowardCamera(float h, float factor, float steps) {
-    const float c = state.cameraRotation;
+    const float c = run.cameraYaw;
     const float low = h - 5.0f * factor;
     const float high = h + 10.0f * factor;
     if (within(c, low, high) || within(c - 360.0f, low, high) || within(c + 360.0f, low, high)) {
@@ -46,43 +48,43 @@ float turnTowardCamera(float h, float factor, float steps) {
 
 void steerFlash(float factor) {
     const float steps = frameSteps();
-    state.facingHeading = call<float>(n::GET_ENTITY_HEADING, state.playerPed);
+    run.facingHeading = call<float>(n::GET_ENTITY_HEADING, run.playerPed);
 
     // First person: the ped faces the camera's way and runs up to 45 degrees to either side.
     if (firstPerson()) {
-        state.facingHeading = state.cameraRotation;
-        state.calculatedHeading = state.cameraRotation;
+        run.facingHeading = run.cameraYaw;
+        run.calculatedHeading = run.cameraYaw;
         if (controlValue(leftControl) > controlAtRest) {
-            state.calculatedHeading += 45.0f * factor;
+            run.calculatedHeading += 45.0f * factor;
         }
         if (controlValue(rightControl) > controlAtRest) {
-            state.calculatedHeading -= 45.0f * factor;
+            run.calculatedHeading -= 45.0f * factor;
         }
     }
 
     // Camera steering, suspended by any left or right input.
     if (settings.cameraSteering && controlValue(leftControl) == controlAtRest &&
         controlValue(rightControl) == controlAtRest && !firstPerson()) {
-        const float h = turnTowardCamera(state.facingHeading, factor, steps);
-        state.facingHeading = h;
-        state.calculatedHeading = h;
+        const float h = turnTowardCamera(run.facingHeading, factor, steps);
+        run.facingHeading = h;
+        run.calculatedHeading = h;
     }
 
     // Manual turning, in proportion to the control's deflection.
     if (!firstPerson()) {
         if (controlValue(leftControl) > controlAtRest) {
             const std::int32_t v = controlValue(leftControl);
-            state.facingHeading +=
+            run.facingHeading +=
                 steps * factor * static_cast<float>(v - controlAtRest) * turnPerUnit;
-            if (state.facingHeading > 360.0f) {
-                state.facingHeading = wrapDegrees(state.facingHeading);
+            if (run.facingHeading > 360.0f) {
+                run.facingHeading = wrapDegrees(run.facingHeading);
             }
         } else if (controlValue(rightControl) > controlAtRest) {
             const std::int32_t v = controlValue(rightControl);
-            state.facingHeading +=
+            run.facingHeading +=
                 static_cast<float>(v - controlAtRest) * (steps * factor) * -turnPerUnit;
         }
-        state.calculatedHeading = state.facingHeading;
+        run.calculatedHeading = run.facingHeading;
     }
 }
 

@@ -1,15 +1,16 @@
 #include "flash/wall_run.h"
 
-#include "core/state.h"
 #include "flash/angles.h"
+#include "flash/flash_run_state.h"
 #include "flash/frame_steps.h"
 #include "flash/probes.h"
 #include "host/natives.h"
 #include "settings/settings.h"
-
-#include <cmath>
+#include "slowmo/timescale.h"
 
 namespace kv {
+
+using flash::run;
 
 namespace {
 
@@ -24,17 +25,13 @@ constexpr float uprightPitch = 90.0f;
 // Casts the ten horizontal one-metre probes along the run, 0.2 m apart from 1 m below the ped's
 // position upward, and counts their hits.
 int countWallHits() {
-    const float c = std::cos(degreesToRadians(state.calculatedHeading));
-    float s = std::sqrt(1.0f - c * c);
-    if (state.calculatedHeading < 180.0f) {
-        s = -s;
-    }
+    const Direction ahead = headingDirection(run.calculatedHeading, 1.0f);
     int hits = 0;
     for (int i = 0; i < wallProbeCount; ++i) {
-        const float z = static_cast<float>(i) * wallProbeSpacing + (state.playerHeight - 1.0f);
+        const float z = static_cast<float>(i) * wallProbeSpacing + (run.playerZ - 1.0f);
         std::int32_t hit = 0;
         Vector3 end;
-        castProbe(state.playerX, state.playerY, z, state.playerX + s, state.playerY + c, z, hit,
+        castProbe(run.playerX, run.playerY, z, run.playerX + ahead.x, run.playerY + ahead.y, z, hit,
                   end);
         if (hit != 0) {
             ++hits;
@@ -45,9 +42,9 @@ int countWallHits() {
 
 // Sets the ped's pitch, keeping its present roll and yaw (asked in that order: yaw, then roll).
 void setPedPitch(float pitch) {
-    const float yaw = call<Vector3>(n::GET_ENTITY_ROTATION, state.playerPed, 2).z;
-    const float roll = call<float>(n::GET_ENTITY_ROLL, state.playerPed);
-    call(n::SET_ENTITY_ROTATION, state.playerPed, pitch, roll, yaw, 2, 1);
+    const float yaw = call<Vector3>(n::GET_ENTITY_ROTATION, run.playerPed, 2).z;
+    const float roll = call<float>(n::GET_ENTITY_ROLL, run.playerPed);
+    call(n::SET_ENTITY_ROTATION, run.playerPed, pitch, roll, yaw, 2, 1);
 }
 
 } // namespace
@@ -55,28 +52,28 @@ void setPedPitch(float pitch) {
 void runOnWall() {
     if (settings.wallRunning) {
         const int hits = countWallHits();
-        if (state.flashState == flashOnWall || hits >= wallHitsNeeded) {
-            state.flashState = flashOnWall;
-            call(n::SET_ENTITY_VELOCITY, state.playerPed, 0.0f, 0.0f, state.calculatedVelocity);
+        if (run.flashState == flashOnWall || hits >= wallHitsNeeded) {
+            run.flashState = flashOnWall;
+            call(n::SET_ENTITY_VELOCITY, run.playerPed, 0.0f, 0.0f, run.calculatedSpeed);
             // The pitch reached in the last tick: 0 in the first wall tick.
-            setPedPitch(state.wallPitch);
+            setPedPitch(run.wallPitch);
         }
     }
     // The body turns toward lying along the wall, in real time in slow motion and scaled up with
     // the run otherwise.
-    if (state.flashState == flashOnWall && state.wallPitch < uprightPitch) {
-        if (state.slowmoEnabled) {
-            state.wallPitch += static_cast<float>(flashFrameTime() / 2);
+    if (run.flashState == flashOnWall && run.wallPitch < uprightPitch) {
+        if (isSlowmoEnabled()) {
+            run.wallPitch += static_cast<float>(flashFrameTime() / 2);
         } else {
-            state.wallPitch += static_cast<float>(flashFrameTime()) * state.multiplicator * 0.5f;
+            run.wallPitch += static_cast<float>(flashFrameTime()) * run.inverseTimeScale * 0.5f;
         }
     }
-    if (call<float>(n::GET_ENTITY_PITCH, state.playerPed) > uprightPitch) {
-        state.wallPitch = uprightPitch;
+    if (call<float>(n::GET_ENTITY_PITCH, run.playerPed) > uprightPitch) {
+        run.wallPitch = uprightPitch;
         setPedPitch(uprightPitch);
     }
-    if (state.flashState != flashOnWall) {
-        state.wallPitch = 0.0f;
+    if (run.flashState != flashOnWall) {
+        run.wallPitch = 0.0f;
     }
 }
 

@@ -2,7 +2,7 @@
 // The settings file's 27 keys beside the fields of the settings record they hold, in the order of
 // a full save. Loading and saving walk this table; tools that hold the file against the values in
 // memory (the fuzz targets and the soak) use it too.
-#include "settings/settings.h"
+#include "settings/settings_record.h"
 
 #include <array>
 #include <cstdint>

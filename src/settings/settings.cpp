@@ -1,19 +1,30 @@
 #include "settings/settings.h"
 
-#include "core/state.h"
 #include "platform/platform.h"
 #include "settings/setting_keys.h"
+#include "settings/settings_state.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace kv {
 
-Settings settings;
+namespace settingsfile {
+
+Settings record;
+std::optional<std::string> path;
+
+} // namespace settingsfile
+
+const Settings& settings = settingsfile::record;
 
 namespace {
+
+using settingsfile::path;
+using settingsfile::record;
 
 // loadSettings reads the keys in the save order, except that "Camera Stearing" is read before
 // "Wall Running" (positions 14 and 15 of the save order).
@@ -33,7 +44,7 @@ static_assert(settingKeys[cameraSteeringIndex].flagField == &Settings::cameraSte
 // Reads one key with the field's current value as the default, as GetPrivateProfileInt does.
 void loadKey(const SettingKey& entry, const std::string& path) {
     const auto current = static_cast<std::int32_t>(entry.read(settings));
-    entry.write(settings, platform::iniReadInt(entry.section, entry.key, current, path));
+    entry.write(record, platform::iniReadInt(entry.section, entry.key, current, path));
 }
 
 std::string valueText(const SettingKey& entry) {
@@ -44,6 +55,33 @@ std::string valueText(const SettingKey& entry) {
         return std::to_string(settings.*entry.signedField);
     }
     return std::to_string(static_cast<int>(settings.*entry.flagField));
+}
+
+// The key of a field in the table.
+template <class Field> const SettingKey& keyOf(Field field) {
+    for (const SettingKey& entry : settingKeys) {
+        if constexpr (std::is_same_v<Field, std::int32_t Settings::*>) {
+            if (entry.signedField == field) {
+                return entry;
+            }
+        } else if constexpr (std::is_same_v<Field, std::uint8_t Settings::*>) {
+            if (entry.flagField == field) {
+                return entry;
+            }
+        } else {
+            if (entry.unsignedField == field) {
+                return entry;
+            }
+        }
+    }
+    return settingKeys.front(); // every field has a key: not reached
+}
+
+void writeKey(const SettingKey& entry, std::int32_t value) {
+    if (!path) {
+        return;
+    }
+    platform::iniWriteString(entry.section, entry.key, std::to_string(value), *path);
 }
 
 } // namespace
@@ -57,61 +95,87 @@ void buildSettingsPath() {
     platform::createDirectory(folder);
     folder += "config\\";
     platform::createDirectory(folder);
-    state.settingsPath = folder + "slowmo.ini";
+    path = folder + "slowmo.ini";
 }
 
 // Without a settings path the values simply live in memory: nothing is read or written.
 void loadSettings() {
-    if (!state.settingsPath) {
+    if (!path) {
         return;
     }
     for (const std::size_t index : readingOrder) {
-        loadKey(settingKeys[index], *state.settingsPath);
+        loadKey(settingKeys[index], *path);
     }
 }
 
 void saveSettings() {
-    if (!state.settingsPath) {
+    if (!path) {
         return;
     }
     for (const SettingKey& entry : settingKeys) {
-        platform::iniWriteString(entry.section, entry.key, valueText(entry), *state.settingsPath);
+        platform::iniWriteString(entry.section, entry.key, valueText(entry), *path);
     }
 }
 
-void writeSetting(const std::string& section, const std::string& key, std::int32_t value) {
-    if (!state.settingsPath) {
-        return;
-    }
-    platform::iniWriteString(section, key, std::to_string(value), *state.settingsPath);
+const std::optional<std::string>& settingsPath() {
+    return path;
 }
 
-void resetSettings(std::int32_t /*unused*/) {
+void changeSetting(std::int32_t Settings::*field, std::int32_t value) {
+    record.*field = value;
+    writeKey(keyOf(field), value);
+}
+
+void changeSetting(std::uint8_t Settings::*field, std::uint8_t value) {
+    record.*field = value;
+    writeKey(keyOf(field), value);
+}
+
+void rebindKey(std::uint32_t Settings::*field, std::uint32_t code) {
+    record.*field = code;
+    saveSettings();
+}
+
+void finishFirstStart() {
+    record.firstStart = 0;
+    saveSettings();
+}
+
+void forgetFirstStart() {
+    record.firstStart = 0;
+}
+
+void resetSettingsForLoad() {
+    record = Settings{};
+    path.reset();
+}
+
+void resetSettings() {
     // cameraSteering, wallRunning, debugHud and timescale keep their values.
     const Settings builtIn;
-    settings.keyCooldown = builtIn.keyCooldown;
-    settings.firstStart = builtIn.firstStart;
-    settings.slowmoStep = builtIn.slowmoStep;
-    settings.effectIntensity = builtIn.effectIntensity;
-    settings.volume = builtIn.volume;
-    settings.padToggle = builtIn.padToggle;
-    settings.padFast = builtIn.padFast;
-    settings.padSlow = builtIn.padSlow;
-    settings.padFlash = builtIn.padFlash;
-    settings.flashWhenWalking = builtIn.flashWhenWalking;
-    settings.particleFx = builtIn.particleFx;
-    settings.walkOnWater = builtIn.walkOnWater;
-    settings.keySlow = builtIn.keySlow;
-    settings.keyFast = builtIn.keyFast;
-    settings.keyToggle = builtIn.keyToggle;
-    settings.keyInterface = builtIn.keyInterface;
-    settings.keyMenu = builtIn.keyMenu;
-    settings.keyFlash = builtIn.keyFlash;
-    settings.menuKeyUp = builtIn.menuKeyUp;
-    settings.menuKeyDown = builtIn.menuKeyDown;
-    settings.menuKeyLeft = builtIn.menuKeyLeft;
-    settings.menuKeyRight = builtIn.menuKeyRight;
-    settings.menuKeyEnter = builtIn.menuKeyEnter;
+    record.keyCooldown = builtIn.keyCooldown;
+    record.firstStart = builtIn.firstStart;
+    record.slowmoStep = builtIn.slowmoStep;
+    record.effectIntensity = builtIn.effectIntensity;
+    record.volume = builtIn.volume;
+    record.padToggle = builtIn.padToggle;
+    record.padFast = builtIn.padFast;
+    record.padSlow = builtIn.padSlow;
+    record.padFlash = builtIn.padFlash;
+    record.flashWhenWalking = builtIn.flashWhenWalking;
+    record.particleFx = builtIn.particleFx;
+    record.walkOnWater = builtIn.walkOnWater;
+    record.keySlow = builtIn.keySlow;
+    record.keyFast = builtIn.keyFast;
+    record.keyToggle = builtIn.keyToggle;
+    record.keyInterface = builtIn.keyInterface;
+    record.keyMenu = builtIn.keyMenu;
+    record.keyFlash = builtIn.keyFlash;
+    record.menuKeyUp = builtIn.menuKeyUp;
+    record.menuKeyDown = builtIn.menuKeyDown;
+    record.menuKeyLeft = builtIn.menuKeyLeft;
+    record.menuKeyRight = builtIn.menuKeyRight;
+    record.menuKeyEnter = builtIn.menuKeyEnter;
     saveSettings();
 }
 

@@ -1,61 +1,42 @@
 #pragma once
-// The 27 persisted settings and their built-in values.
+// The settings record and its file. The record is written only here: every change goes through one
+// of the functions below, which also write the file at once, as the player expects of a setting.
+#include "settings/settings_record.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kv {
 
-struct Settings {
-    // [Keys] keyboard bindings (virtual-key codes)
-    std::uint32_t keySlow = 107;      // keypad plus
-    std::uint32_t keyFast = 109;      // keypad minus
-    std::uint32_t keyToggle = 74;     // J
-    std::uint32_t keyInterface = 116; // F5
-    std::uint32_t keyMenu = 79;       // O
-    std::uint32_t keyFlash = 90;      // Z
-    // [Startup]
-    std::int32_t firstStart = 1;
-    // [Options]
-    std::int32_t effectIntensity = 100;
-    std::int32_t slowmoStep = 5;
-    std::int32_t flashWhenWalking = 0;
-    std::int32_t keyCooldown = 100;
-    std::int32_t volume = 100;
-    std::int32_t particleFx = 1;
-    std::uint8_t walkOnWater = 0;
-    std::uint8_t wallRunning = 0;
-    std::uint8_t cameraSteering = 0;
-    // [Controller] XInput button masks
-    std::uint32_t padSlow = 4;     // D-pad left
-    std::uint32_t padFast = 8;     // D-pad right
-    std::uint32_t padToggle = 128; // right thumb-stick press
-    std::uint32_t padFlash = 2;    // D-pad down
-    // [Menu] menu keys
-    std::uint32_t menuKeyUp = 104;    // keypad 8
-    std::uint32_t menuKeyDown = 98;   // keypad 2
-    std::uint32_t menuKeyLeft = 100;  // keypad 4
-    std::uint32_t menuKeyRight = 102; // keypad 6
-    std::uint32_t menuKeyEnter = 13;  // Return
-    // [Debug]
-    std::uint8_t debugHud = 0;
-    // [Saved]
-    std::int32_t timescale = 100;
-};
+// The one settings record, alive from load to unload; read-only outside settings/.
+extern const Settings& settings;
 
-// The one settings record, alive from load to unload.
-extern Settings settings;
+// Where the settings file lives, or nothing when there is no documents folder.
+const std::optional<std::string>& settingsPath();
 
-// Sets settingsPath to <documents>\Kronavell\config\slowmo.ini and creates its two folders; leaves
-// it absent when there is no documents folder.
+// Sets the settings path to <documents>\Kronavell\config\slowmo.ini and creates its two folders;
+// leaves it absent when there is no documents folder.
 void buildSettingsPath();
 // Reads all 27 keys, each with the field's current value as the default.
 void loadSettings();
 // Writes all 27 keys.
 void saveSettings();
-// Writes one value as signed decimal text under section and key.
-void writeSetting(const std::string& section, const std::string& key, std::int32_t value);
-// "Reset Config": restores 23 built-in values and saves. The argument is the menu item's and is
-// ignored.
-void resetSettings(std::int32_t unused);
+
+// Changes one setting and writes its key at once, as signed decimal text.
+void changeSetting(std::int32_t Settings::*field, std::int32_t value);
+void changeSetting(std::uint8_t Settings::*field, std::uint8_t value);
+// Binds a hotkey to a key code and saves the whole file, as a key capture always has.
+void rebindKey(std::uint32_t Settings::*field, std::uint32_t code);
+// The welcome has been shown: the first-start flag clears and the whole file is saved.
+void finishFirstStart();
+// After start-up the first-start flag clears in memory only: the file keeps what the last save
+// wrote.
+void forgetFirstStart();
+// "Reset Config": restores 23 built-in values and saves.
+void resetSettings();
+
+// The record at its built-in values and no settings path, as at load.
+void resetSettingsForLoad();
 
 } // namespace kv

@@ -1,11 +1,11 @@
 #include "slowmo/timescale.h"
 
+#include "core/hotkey_cooldown.h"
 #include "core/input.h"
 #include "core/sound.h"
-#include "core/state.h"
-#include "display/indicator.h"
 #include "host/natives.h"
 #include "settings/settings.h"
+#include "slowmo/timescale_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,14 @@
 
 namespace kv {
 
+namespace slowmo {
+
+SlowmoState state;
+
+} // namespace slowmo
+
 using host::call;
+using slowmo::state;
 namespace n = natives;
 
 namespace {
@@ -43,13 +50,21 @@ void stepTimescale(Step direction, std::uint32_t padMask, std::int64_t change) {
     if (isPadButtonDown(static_cast<std::int32_t>(padMask))) {
         startRumble(0, 32767, 2);
     }
-    state.menuCooldown = settings.keyCooldown;
+    restartHotkeyCooldown();
     const std::int32_t stepped = saturate(settings.timescale + change);
-    settings.timescale = direction == Step::slower ? std::max(0, stepped) : std::min(100, stepped);
-    writeSetting("Saved", "Timescale", settings.timescale);
+    changeSetting(&Settings::timescale,
+                  direction == Step::slower ? std::max(0, stepped) : std::min(100, stepped));
 }
 
 } // namespace
+
+bool isSlowmoEnabled() {
+    return state.slowmoEnabled;
+}
+
+void resetSlowmo() {
+    state = slowmo::SlowmoState{};
+}
 
 void applyTimeScale() {
     if (state.slowmoEnabled) {
@@ -68,7 +83,7 @@ void toggleSlowmo() {
     if (isPadButtonDown(static_cast<std::int32_t>(settings.padToggle))) {
         startRumble(21845, 65535, 10);
     }
-    state.menuCooldown = settings.keyCooldown;
+    restartHotkeyCooldown();
     const char* sound = slowdownSound;
     if (state.slowmoEnabled) {
         call(n::SET_TIME_SCALE, 1.0f);
@@ -79,7 +94,6 @@ void toggleSlowmo() {
         state.slowmoEnabled = true;
     }
     playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
-    updateIndicatorStatus();
 }
 
 void slowDown() {

@@ -3,6 +3,11 @@
 
 namespace kv {
 
+// Whether slow motion is on: the time scale is then held at the chosen strength.
+bool isSlowmoEnabled();
+// Slow motion off, as at load.
+void resetSlowmo();
+
 void applyTimeScale(); // tick step 1
 void playShotSound();  // tick step 4
 void toggleSlowmo();   // hotkey

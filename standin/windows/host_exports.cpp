@@ -1,7 +1,7 @@
 // The eight host functions, defined under the declarations the plug-in imports them by
 // (script_hook_v.h): their names are the MSVC-decorated ones of the real ScriptHookV.dll, and the
 // plug-in's ScriptHookV.def exports them.
-#include "platform/windows/script_hook_v.h"
+#include "backend/windows/script_hook_v.h"
 #include "standin/windows/fibre_host.h"
 
 #include <cstdint>

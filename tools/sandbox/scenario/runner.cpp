@@ -1,9 +1,9 @@
 #include "scenario/runner.h"
 
-#include "core/state.h"
 #include "platform/platform.h"
 #include "scenario/names.h"
 #include "settings/key_names.h"
+#include "standin/part_state.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "timeline/timeline.h"
 
-#include "core/state.h"
-#include "platform/portable/local_path.h"
+#include "backend/portable/local_path.h"
 #include "settings/settings.h"
+#include "standin/part_state.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,7 +23,7 @@ std::string decimals(double value, int places) {
 }
 
 std::string runnerText(const standin::World& world) {
-    return decimals(static_cast<double>(state.calculatedVelocity), 1) + " m/s at (" +
+    return decimals(static_cast<double>(flash::run.calculatedSpeed), 1) + " m/s at (" +
            decimals(static_cast<double>(world.position.x), 1) + ", " +
            decimals(static_cast<double>(world.position.y), 1) + ", " +
            decimals(static_cast<double>(world.position.z), 1) + ")";
@@ -38,7 +38,7 @@ std::string menuPageName() {
     // Told apart by rows only one page has: the main page links to "Mod Settings", the Flash
     // page switches "Wall Running", the mod settings page has only values, the key page none.
     bool values = false;
-    for (const MenuItem& item : state.menuItems) {
+    for (const MenuItem& item : menu::state.menuItems) {
         if (item.label == "Mod Settings") {
             return "Main Menu";
         }
@@ -47,7 +47,7 @@ std::string menuPageName() {
         }
         values = values || item.adjustable;
     }
-    if (state.menuItems.empty()) {
+    if (menu::state.menuItems.empty()) {
         return "(empty)";
     }
     return values ? "Mod Settings" : "Key Settings";
@@ -128,8 +128,8 @@ void Timeline::forgetPlugin() {
 }
 
 void Timeline::observeSettingsQuietly() {
-    if (state.settingsPath) {
-        settingsWatch_.changes(platform::localPath(*state.settingsPath));
+    if (settingsPath()) {
+        settingsWatch_.changes(platform::localPath(*settingsPath()));
     }
 }
 
@@ -144,12 +144,12 @@ void Timeline::observeFrame() {
     watchSounds(frame);
     watchRumble();
     watchNotices();
-    if (state.settingsPath) {
+    if (settingsPath()) {
         const std::vector<std::string> written =
-            settingsWatch_.changes(platform::localPath(*state.settingsPath));
+            settingsWatch_.changes(platform::localPath(*settingsPath()));
         if (written.size() > 4) {
             add("settings", "the file is written whole (" + std::to_string(written.size()) +
-                                " keys) at " + platform::localPath(*state.settingsPath));
+                                " keys) at " + platform::localPath(*settingsPath()));
         } else {
             for (const std::string& key : written) {
                 add("settings", key);
@@ -189,7 +189,7 @@ void Timeline::watchIndicator(const standin::FrameRecord& frame) {
 }
 
 void Timeline::watchMenu() {
-    const bool shown = state.menuOpen && !state.noticeVisible;
+    const bool shown = menu::state.menuOpen && !noticeVisible();
     const std::string menu = shown ? "open" : "closed";
     if (menu != menu_) {
         add("menu", menu);
@@ -205,9 +205,9 @@ void Timeline::watchMenu() {
         add("menu", "page \"" + page + "\"");
         menuPage_ = page;
     }
-    const auto selection = static_cast<std::size_t>(state.menuSelection);
-    const std::string row = selection < state.menuItems.size()
-                                ? "\"" + state.menuItems[selection].label + "\""
+    const auto selection = static_cast<std::size_t>(menu::state.menuSelection);
+    const std::string row = selection < menu::state.menuItems.size()
+                                ? "\"" + menu::state.menuItems[selection].label + "\""
                                 : "(nothing)";
     if (row != menuRow_) {
         add("menu", "selected row " + row);
@@ -242,9 +242,9 @@ void Timeline::watchRumble() {
 }
 
 void Timeline::watchNotices() {
-    if (state.noticeVisible != noticeVisible_) {
-        noticeVisible_ = state.noticeVisible;
-        add("notice", noticeVisible_ ? "\"" + state.noticeLines[0] + "\" shown" : "dismissed");
+    if (noticeVisible() != noticeVisible_) {
+        noticeVisible_ = noticeVisible();
+        add("notice", noticeVisible_ ? "\"" + noticeLines()[0] + "\" shown" : "dismissed");
     }
     for (; messageBoxesSeen_ < host_.messageBoxes.size(); ++messageBoxesSeen_) {
         const standin::MessageBoxRecord& box = host_.messageBoxes[messageBoxesSeen_];
@@ -255,8 +255,8 @@ void Timeline::watchNotices() {
 void Timeline::watchFlash() {
     const standin::World& world = host_.world;
     const int frame = host_.frameCount() - 1;
-    if (state.flashModeEnabled != flashOn_) {
-        flashOn_ = state.flashModeEnabled;
+    if (flash::run.flashModeEnabled != flashOn_) {
+        flashOn_ = flash::run.flashModeEnabled;
         add("flash", flashOn_ ? "on" : "off, " + runnerText(world));
         flashState_ = -1;
         lastRunLine_ = frame;
@@ -264,8 +264,8 @@ void Timeline::watchFlash() {
     if (!flashOn_) {
         return;
     }
-    if (state.flashState != flashState_) {
-        flashState_ = state.flashState;
+    if (flash::run.flashState != flashState_) {
+        flashState_ = flash::run.flashState;
         add("flash", std::string(flashStateName(flashState_)) + ", " + runnerText(world));
         lastRunLine_ = frame;
     } else if (frame - lastRunLine_ >= runLineEvery) {

@@ -1,8 +1,8 @@
 // Binds the host table to the eight functions Kronavell.asi imports from ScriptHookV.dll. They are
 // static imports, so the Windows loader has loaded the host and bound them before the library
 // entry runs (or refused to load the plug-in at all); nothing is looked up here.
+#include "backend/windows/script_hook_v.h"
 #include "host/host_api.h"
-#include "platform/windows/script_hook_v.h"
 
 #include <cstdint>
 

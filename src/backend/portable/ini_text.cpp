@@ -1,6 +1,6 @@
-#include "platform/portable/ini_text.h"
+#include "backend/portable/ini_text.h"
 
-#include "platform/portable/file_encoding.h"
+#include "backend/portable/file_encoding.h"
 
 #include <cstddef>
 #include <vector>

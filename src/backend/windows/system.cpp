@@ -2,8 +2,8 @@
 // Paths, INI names and the texts of the message box and the shell call go through the wide calls,
 // converted from and to UTF-8 here, so that a documents folder whose name the ANSI code page
 // cannot spell still works; the settings file itself keeps its narrow text.
+#include "backend/windows/wide_text.h"
 #include "platform/platform.h"
-#include "platform/windows/wide_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/portable/file_encoding.h"
+#include "backend/portable/file_encoding.h"
 
 #include <cstdint>
 

@@ -1,0 +1,19 @@
+#pragma once
+// The shared hotkey cooldown: after a hotkey acts, no hotkey acts again until it has run out, so
+// one press does one thing. Every hotkey, the value items and the welcome notice restart it.
+#include "settings/settings.h"
+
+#include <cstdint>
+
+namespace kv {
+
+// Milliseconds of frame time left; a hotkey acts only while it is below 1.
+std::int32_t hotkeyCooldown();
+// Restarts it, at the key cooldown setting unless told otherwise.
+void restartHotkeyCooldown(std::int32_t ms = settings.keyCooldown);
+// Tick step 5: lowers it by the frame time.
+void lowerHotkeyCooldown();
+// 0, as at load.
+void resetHotkeyCooldown();
+
+} // namespace kv

@@ -1,7 +1,0 @@
-#include "core/state.h"
-
-namespace kv {
-
-ScriptState state;
-
-} // namespace kv

@@ -1,0 +1,44 @@
+#pragma once
+// The 27 persisted settings and their built-in values.
+#include <cstdint>
+
+namespace kv {
+
+struct Settings {
+    // [Keys] keyboard bindings (virtual-key codes)
+    std::uint32_t keySlow = 107;      // keypad plus
+    std::uint32_t keyFast = 109;      // keypad minus
+    std::uint32_t keyToggle = 74;     // J
+    std::uint32_t keyInterface = 116; // F5
+    std::uint32_t keyMenu = 79;       // O
+    std::uint32_t keyFlash = 90;      // Z
+    // [Startup]
+    std::int32_t firstStart = 1;
+    // [Options]
+    std::int32_t effectIntensity = 100;
+    std::int32_t slowmoStep = 5;
+    std::int32_t flashWhenWalking = 0;
+    std::int32_t keyCooldown = 100;
+    std::int32_t volume = 100;
+    std::int32_t particleFx = 1;
+    std::uint8_t walkOnWater = 0;
+    std::uint8_t wallRunning = 0;
+    std::uint8_t cameraSteering = 0;
+    // [Controller] XInput button masks
+    std::uint32_t padSlow = 4;     // D-pad left
+    std::uint32_t padFast = 8;     // D-pad right
+    std::uint32_t padToggle = 128; // right thumb-stick press
+    std::uint32_t padFlash = 2;    // D-pad down
+    // [Menu] menu keys
+    std::uint32_t menuKeyUp = 104;    // keypad 8
+    std::uint32_t menuKeyDown = 98;   // keypad 2
+    std::uint32_t menuKeyLeft = 100;  // keypad 4
+    std::uint32_t menuKeyRight = 102; // keypad 6
+    std::uint32_t menuKeyEnter = 13;  // Return
+    // [Debug]
+    std::uint8_t debugHud = 0;
+    // [Saved]
+    std::int32_t timescale = 100;
+};
+
+} // namespace kv
