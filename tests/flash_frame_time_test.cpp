@@ -2,11 +2,11 @@
 // remainder carries over to the next tick, and headings wrapped however far they turn.
 #include "flash_fixture.h"
 
-#include "flash/angles.h"
+#include "flash/basics.h"
 #include "flash/driver.h"
 #include "flash/flash_run.h"
-#include "flash/motion.h"
-#include "flash/wall_run.h"
+#include "flash/running.h"
+#include "flash/surfaces.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,7 @@
 // Line probes and their debug markers, the water hold and the pull-down onto lower ground.
 #include "flash_fixture.h"
 
-#include "flash/ground.h"
-#include "flash/probes.h"
+#include "flash/surfaces.h"
 #include "host/natives.h"
 
 #include <gmock/gmock.h>

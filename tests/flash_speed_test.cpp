@@ -1,8 +1,7 @@
 // The running speed and the velocity it gives the ped.
 #include "flash_fixture.h"
 
-#include "flash/motion.h"
-#include "flash/speed.h"
+#include "flash/running.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,7 @@
 // Steering: the first-person view, camera steering and manual turning.
 #include "flash_fixture.h"
 
-#include "flash/motion.h"
-#include "flash/steering.h"
+#include "flash/running.h"
 
 #include <gmock/gmock.h>
 

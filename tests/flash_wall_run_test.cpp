@@ -1,7 +1,7 @@
 // Running up walls: the ten probes, the upward run, the pitch and its limit.
 #include "flash_fixture.h"
 
-#include "flash/wall_run.h"
+#include "flash/surfaces.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "flash/angles.h"
+#include "flash/basics.h"
 
 #include <cmath>
 
