@@ -33,10 +33,19 @@ std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {
         calllog::line("P padGetState " + std::to_string(userIndex));
     }
     constexpr std::uint32_t notConnected = 1167; // ERROR_DEVICE_NOT_CONNECTED
-    if (userIndex >= host.controllers.size() || !host.controllers[userIndex].connected) {
+    if (userIndex >= host.controllers.size()) {
         return notConnected;
     }
-    state.buttons = host.controllers[userIndex].buttons;
+    standin::Controller& pad = host.controllers[userIndex];
+    ++pad.stateReads;
+    if (!pad.connected) {
+        volatile std::uint32_t work = 0;
+        for (std::uint32_t i = 0; i < host.emptySlotReadWork; ++i) {
+            work = work + 1;
+        }
+        return notConnected;
+    }
+    state.buttons = pad.buttons;
     return 0;
 }
 
@@ -47,10 +56,14 @@ void padSetVibration(std::uint32_t userIndex, std::uint16_t leftMotor, std::uint
         calllog::line("P padSetVibration " + std::to_string(userIndex) + " " +
                       std::to_string(leftMotor) + " " + std::to_string(rightMotor));
     }
-    if (userIndex >= host.controllers.size() || !host.controllers[userIndex].connected) {
+    if (userIndex >= host.controllers.size()) {
         return;
     }
     standin::Controller& pad = host.controllers[userIndex];
+    ++pad.vibrationWrites;
+    if (!pad.connected) {
+        return;
+    }
     pad.leftMotor = leftMotor;
     pad.rightMotor = rightMotor;
     pad.vibrationLog.emplace_back(leftMotor, rightMotor);

@@ -17,6 +17,10 @@ std::int32_t frameTime() {
     return state.frameTime;
 }
 
+std::int32_t tickClock() {
+    return state.lastTickClock;
+}
+
 void startFrameClock() {
     state.lastTickClock = platform::processClockMs();
 }
