@@ -67,6 +67,8 @@ void emitSparks() {
     if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, run.sparkHandle)) {
         startSparkAt(ped, leftFootBone);
     }
+    // The same handle is tested again, not the left burst's answer reused: the game is asked once
+    // per foot, and only the right foot's burst is kept as the handle.
     if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, run.sparkHandle)) {
         run.sparkHandle = startSparkAt(ped, rightFootBone);
     }
