@@ -2,6 +2,8 @@
 // second, the motors written only when a rumble starts or ends.
 #include "plugin_fixture.h"
 
+#include "key_codes.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
@@ -10,8 +12,6 @@
 
 namespace kv::test {
 namespace {
-
-constexpr std::uint32_t keyJ = 74; // slow-motion toggle
 
 class ControllerReadsTest : public PluginTest {
   protected:
@@ -52,9 +52,9 @@ TEST_F(ControllerReadsTest, WithNoControllerTheSlotIsAskedOnceASecondAndNeverWri
     // Ticks at 16 ms to 4000 ms: slot 0 is asked again at 1008, 2016 and 3024 ms.
     EXPECT_THAT(readsDuring(250), ::testing::ElementsAre(3u, 0u, 0u, 0u));
     // Slow motion switched from the keyboard makes no controller call either.
-    press(keyJ);
+    press(vk::j);
     host.runFrames(1);
-    release(keyJ);
+    release(vk::j);
     ASSERT_TRUE(slowmo::state.slowmoEnabled);
     EXPECT_THAT(readsDuring(60), ::testing::ElementsAre(1u, 0u, 0u, 0u));
     EXPECT_EQ(motorWrites(), 0u);

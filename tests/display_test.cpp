@@ -1,6 +1,8 @@
 // Drawing primitives, the status indicator, the notice box and the order of a tick.
 #include "plugin_fixture.h"
 
+#include "key_codes.h"
+
 #include "case_names.h"
 
 #include "display/draw.h"
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IndicatorColourTest,
 TEST_F(DisplayTest, TheIndicatorIsTwoLinesThenItsBackingThenTheClosingNative) {
     startWith("[Saved]\nTimescale=50\n");
     host.runFrames(7);
-    press(74);
+    press(vk::j);
     host.runFrames(2);
     const standin::FrameRecord& frame = host.frame();
     ASSERT_GE(frame.texts.size(), 2u);
@@ -105,19 +107,19 @@ TEST_F(DisplayTest, TheIndicatorIsTwoLinesThenItsBackingThenTheClosingNative) {
 TEST_F(DisplayTest, TheIndicatorKeyHidesWithASoundAndShowsSilently) {
     startWith();
     host.runFrames(7);
-    press(116);
+    press(vk::f5);
     host.runFrames(1);
     release(116);
     EXPECT_TRUE(indicatorHidden());
     EXPECT_THAT(host.frame().frontendSounds, ElementsAre("SOUND_SHOP_BUY_DENIED"));
     host.runFrames(1);
     EXPECT_EQ(host.frame().findText("Slowmo: "), nullptr);
-    press(116); // within the cooldown: ignored
+    press(vk::f5); // within the cooldown: ignored
     host.runFrames(1);
     release(116);
     EXPECT_TRUE(indicatorHidden());
     host.runFrames(7);
-    press(116);
+    press(vk::f5);
     host.runFrames(1);
     EXPECT_FALSE(indicatorHidden());
     EXPECT_TRUE(host.frame().frontendSounds.empty());
@@ -161,7 +163,7 @@ TEST_F(NoticeBoxTest, AnyKeyDismissesItOnlyWhileTheMenuNavigationCooldownIsNegat
     startWith();
     showNotice();
     menu::state.menuNavCooldown = 50; // a menu step was just taken
-    press(65);
+    press(vk::a);
     host.runFrames(1);
     EXPECT_TRUE(noticeVisible());
     menu::state.menuNavCooldown = -1;
@@ -182,12 +184,12 @@ TEST_F(NoticeBoxTest, AControllerButtonDoesNotDismissIt) {
 TEST_F(DisplayTest, ATickAppliesTheTimeScaleFirstThenShotDrawingAndHotkeysInOrder) {
     startWith("[Saved]\nTimescale=30\n");
     host.runFrames(7);
-    press(74);
+    press(vk::j);
     host.runFrames(1);
     release(74);
     host.runFrames(7);
     host.world.shooting = true;
-    press(74); // held again: this tick switches slow motion off at the hotkey step
+    press(vk::j); // held again: this tick switches slow motion off at the hotkey step
     host.runFrames(1);
     const std::vector<std::string> names = host.frame().callNames();
     std::vector<std::string> landmarks;

@@ -1,14 +1,14 @@
 // Keyboard table, hotkey test with its shared cooldown, controllers and rumble.
 #include "plugin_fixture.h"
 
+#include "key_codes.h"
+
 #include "core/input.h"
 
 #include <gmock/gmock.h>
 
 namespace kv::test {
 namespace {
-
-constexpr std::uint32_t keyJ = 74; // slow-motion toggle
 
 using InputTest = PluginTest;
 
@@ -28,27 +28,27 @@ std::vector<int> toggleFrames(standin::Host& host, int frames) {
 
 TEST_F(InputTest, AHeldKeyRepeatsItsActionEveryKeyCooldown) {
     startWith();
-    press(keyJ);
+    press(vk::j);
     // 100 ms of cooldown at 16 ms a frame: the action comes every seventh frame.
     EXPECT_THAT(toggleFrames(host, 28), ::testing::ElementsAre(8, 15, 22, 29));
 }
 
 TEST_F(InputTest, WithNoCooldownAHeldKeyActsOnEveryTick) {
     startWith("[Options]\nKey Cooldown=0\n");
-    press(keyJ);
+    press(vk::j);
     EXPECT_THAT(toggleFrames(host, 4), ::testing::ElementsAre(2, 3, 4, 5));
 }
 
 TEST_F(InputTest, AKeyReleasedBeforeTheCooldownEndsDoesNothingMoreUntilPressedAgain) {
     startWith();
     host.runFrames(8); // the start-up cooldown has run out
-    press(keyJ);
+    press(vk::j);
     host.runFrames(1);
     EXPECT_TRUE(slowmo::state.slowmoEnabled);
-    release(keyJ);
+    release(vk::j);
     host.runFrames(20);
     EXPECT_TRUE(slowmo::state.slowmoEnabled);
-    press(keyJ);
+    press(vk::j);
     host.runFrames(1);
     EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
@@ -56,29 +56,29 @@ TEST_F(InputTest, AKeyReleasedBeforeTheCooldownEndsDoesNothingMoreUntilPressedAg
 TEST_F(InputTest, APressAndReleaseBetweenTwoTicksIsNeverSeen) {
     startWith();
     host.runFrames(8);
-    press(keyJ);
-    release(keyJ);
+    press(vk::j);
+    release(vk::j);
     host.runFrames(3);
     EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
 
 TEST_F(InputTest, AKeyWhoseReleaseIsLostCountsAsHeldFor5000Ms) {
     startWith();
-    press(keyJ);
+    press(vk::j);
     host.advanceClock(4999);
-    EXPECT_TRUE(isKeyHeld(keyJ));
+    EXPECT_TRUE(isKeyHeld(vk::j));
     host.advanceClock(1);
-    EXPECT_FALSE(isKeyHeld(keyJ));
+    EXPECT_FALSE(isKeyHeld(vk::j));
 }
 
 TEST_F(InputTest, TheHeldTestStaysRightWhenTheSystemClockWraps) {
     startWith();
     host.tickCount = 0xFFFFFF00u;
-    press(keyJ);
+    press(vk::j);
     host.advanceClock(1000); // the count has wrapped past zero
-    EXPECT_TRUE(isKeyHeld(keyJ));
+    EXPECT_TRUE(isKeyHeld(vk::j));
     host.advanceClock(4000);
-    EXPECT_FALSE(isKeyHeld(keyJ));
+    EXPECT_FALSE(isKeyHeld(vk::j));
 }
 
 // A key that never had an event is never held, wherever the tick count stands, the moments just
@@ -89,7 +89,7 @@ class KeyWithoutEventsTest : public PluginTest,
 TEST_P(KeyWithoutEventsTest, IsNeverHeld) {
     startWith();
     host.tickCount = GetParam();
-    EXPECT_FALSE(isKeyHeld(keyJ));
+    EXPECT_FALSE(isKeyHeld(vk::j));
     EXPECT_FALSE(isKeyHeld(0));
     EXPECT_FALSE(isKeyHeld(253));
 }
@@ -124,9 +124,9 @@ TEST_F(InputTest, ANoticeStaysOpenWhenTheTickCountWraps) {
 TEST_F(InputTest, AProcessClockSetBackPassesNoTimeAndKeepsTheHotkeysAlive) {
     startWith();
     host.runFrames(8);
-    press(keyJ);
+    press(vk::j);
     host.runFrames(1);
-    release(keyJ);
+    release(vk::j);
     ASSERT_TRUE(slowmo::state.slowmoEnabled);
     const std::int32_t cooldown = hotkeyCooldown();
     host.stepProcessClock(-10000); // the system time is set back by ten seconds
@@ -134,7 +134,7 @@ TEST_F(InputTest, AProcessClockSetBackPassesNoTimeAndKeepsTheHotkeysAlive) {
     EXPECT_EQ(frameclock::state.frameTime, 0);
     EXPECT_EQ(hotkeyCooldown(), cooldown);
     host.runFrames(8); // the cooldown runs out at the usual pace
-    press(keyJ);
+    press(vk::j);
     host.runFrames(1);
     EXPECT_FALSE(slowmo::state.slowmoEnabled);
 }
@@ -151,8 +151,8 @@ TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {
 
 TEST_F(InputTest, TheHandlerStoresTheEventsFlags) {
     startWith();
-    host.keyEvent(keyJ, false, true, true);
-    const KeyState& entry = keyState(keyJ);
+    host.keyEvent(vk::j, false, true, true);
+    const KeyState& entry = keyState(vk::j);
     EXPECT_EQ(entry.time.load(), host.tickCount);
     EXPECT_EQ(entry.isWithAlt.load(), 1u);
     EXPECT_EQ(entry.wasDownBefore.load(), 1u);
@@ -199,7 +199,7 @@ TEST_F(InputTest, WithoutControllersTheKeyboardWorksAndNothingRumbles) {
     startWith();
     EXPECT_EQ(controllerCount(), 0u);
     host.runFrames(8);
-    press(keyJ);
+    press(vk::j);
     host.runFrames(1);
     EXPECT_TRUE(slowmo::state.slowmoEnabled);
     for (const standin::Controller& pad : host.controllers) {

@@ -1,5 +1,6 @@
 #pragma once
 // A plug-in past its start-up with no notice in the way, and the menu as the player reads it.
+#include "key_codes.h"
 #include "plugin_fixture.h"
 
 #include <cstdint>
@@ -7,18 +8,6 @@
 #include <vector>
 
 namespace kv::test {
-
-// Virtual-key codes the menu tests press.
-namespace vk {
-inline constexpr std::uint32_t enter = 13;
-inline constexpr std::uint32_t o = 79; // the menu key
-inline constexpr std::uint32_t j = 74;
-inline constexpr std::uint32_t k = 75;
-inline constexpr std::uint32_t numpad2 = 98;  // down
-inline constexpr std::uint32_t numpad4 = 100; // left
-inline constexpr std::uint32_t numpad6 = 102; // right
-inline constexpr std::uint32_t numpad8 = 104; // up
-} // namespace vk
 
 // The open menu's rows in one frame, top to bottom: "*" marks the selected row, "<...>" a value
 // row drawn with its arrows. Empty when no menu was drawn.

@@ -89,14 +89,14 @@ TEST_F(MenuKeyCaptureTest, TheBoundKeyCanBeCapturedAgain) {
     startWith();
     startCapture(2);
     release(vk::enter);
-    tap(112); // F1
+    tap(vk::f1);
     idle();
     ASSERT_EQ(settings.keyFast, 112u);
     press(vk::enter);
     host.runFrames(1);
     EXPECT_EQ(menu::state.menuItems[2].label, "Faster: ><");
     release(vk::enter);
-    tap(113);
+    tap(vk::f2);
     EXPECT_EQ(settings.keyFast, 113u);
     EXPECT_EQ(menu::state.menuItems[2].label, "Faster: F2");
 }
@@ -125,7 +125,7 @@ TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
     EXPECT_TRUE(keyCaptureActive()) << "held back by enter";
     release(vk::o);
     release(vk::enter);
-    press(77); // M
+    press(vk::m);
     host.runFrames(1);
     release(77);
     EXPECT_EQ(settings.keyMenu, 77u);
@@ -135,7 +135,7 @@ TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
     // The new menu key closes the menu; the old one no longer does.
     tap(vk::o);
     EXPECT_TRUE(menu::state.menuOpen);
-    tap(77);
+    tap(vk::m);
     EXPECT_FALSE(menu::state.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
@@ -144,7 +144,7 @@ TEST_F(MenuKeyCaptureTest, ACapturedBindingIsInForceAfterARestart) {
     startWith();
     startCapture(3); // "Toggle Indicator"
     release(vk::enter);
-    tap(118); // F7
+    tap(vk::f7);
     restart();
     EXPECT_EQ(settings.keyInterface, 118u);
     EXPECT_THAT(readSettingsFile(), HasSubstr("Toggle Interface=118\n"));

@@ -33,7 +33,7 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     while (menu::state.menuSelection < 3) {
         step(40);
     }
-    tap(32);
+    tap(vk::space);
     EXPECT_THAT(sounds(), ElementsAre("SELECT")) << "no sound of its own";
 
     EXPECT_EQ(readSettingsFile(), "[Keys]\nSlow Down=107\nFaster=109\nToggle Slowmo=74\n"

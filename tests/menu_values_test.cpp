@@ -1,5 +1,6 @@
 // The numeric options stepped with the left and right keys.
 #include "menu_fixture.h"
+#include "wav_expectations.h"
 
 #include "core/sound.h"
 #include "standin/part_state.h"
@@ -156,11 +157,8 @@ TEST_F(MenuValueTest, TheVolumeItemPlaysTheTestSoundAtTheNewLoudnessInsteadOfAFr
     EXPECT_THAT(sounds(), IsEmpty());
     EXPECT_THAT(readSettingsFile(), HasSubstr("Volume=59\n"));
     ASSERT_EQ(host.sounds.size(), 1u);
-    std::ifstream in("Kronavell/sounds/testsound.wav", std::ios::binary);
-    std::vector<std::uint8_t> expected{std::istreambuf_iterator<char>(in),
-                                       std::istreambuf_iterator<char>()};
-    scaleWavVolume(expected.data(), static_cast<std::uint32_t>(expected.size()), 59 * 0.01f);
-    EXPECT_EQ(host.sounds[0].image, expected);
+    EXPECT_EQ(host.sounds[0].image,
+              samplesTimes(gameFileBytes("Kronavell/sounds/testsound.wav"), 59 * 0.01f));
 }
 
 TEST_F(MenuValueTest, KeySensitivityChangesTheNavigationPaceAtOnce) {

@@ -1,6 +1,8 @@
 // The welcome notice and the multiple-controller warning at start-up.
 #include "plugin_fixture.h"
 
+#include "key_codes.h"
+
 #include "app/notices.h"
 #include "core/project_links.h"
 
@@ -153,7 +155,7 @@ TEST_F(NoticesTest, AFirstStartWithTwoControllersKeepsTheWarningAndStillClearsFi
 TEST_F(NoticesTest, ADismissedNoticeIsNotRaisedAgain) {
     start();
     host.runFrames(1);
-    press(65);
+    press(vk::a);
     host.runFrames(1);
     release(65);
     ASSERT_FALSE(noticeVisible());

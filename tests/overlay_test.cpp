@@ -1,6 +1,8 @@
 // The debug overlay switched on from the settings file.
 #include "plugin_fixture.h"
 
+#include "key_codes.h"
+
 #include <gmock/gmock.h>
 
 #include <regex>
@@ -240,9 +242,9 @@ TEST_F(OverlayTest, WithTheSwitchClearNothingIsDrawnAndTheCountersStay) {
 TEST_F(OverlayTest, FollowsTheMenuAndTheSwitches) {
     startWithOverlay();
     host.runFrames(10);
-    press(79);
+    press(vk::o);
     host.runFrames(1);
-    release(79);
+    release(vk::o);
     host.runFrames(1);
     EXPECT_EQ(valueOf("Menu Open"), "1");
     EXPECT_EQ(valueOf("Menu Selection"), "0");

@@ -1,5 +1,6 @@
 // WAV scaling and playback, and the error box for a file that cannot be opened.
 #include "plugin_fixture.h"
+#include "wav_expectations.h"
 
 #include "core/sound.h"
 
@@ -146,10 +147,9 @@ TEST_F(SoundTest, PlaysTheFileScaledByTheFactor) {
     startWith();
     playSoundFile("Kronavell\\sounds\\testsound.wav", 0.25f);
     ASSERT_EQ(host.sounds.size(), 1u);
-    std::vector<std::uint8_t> expected = fileBytes("Kronavell/sounds/testsound.wav");
-    ASSERT_GT(expected.size(), 44u);
-    scaleWavVolume(expected.data(), static_cast<std::uint32_t>(expected.size()), 0.25f);
-    EXPECT_EQ(host.sounds[0].image, expected);
+    const std::vector<std::uint8_t> original = fileBytes("Kronavell/sounds/testsound.wav");
+    ASSERT_GT(original.size(), 44u);
+    EXPECT_EQ(host.sounds[0].image, samplesTimes(original, 0.25f));
 }
 
 TEST_F(SoundTest, ThePlayedImageClaimsNoMoreThanItHolds) {

@@ -1,6 +1,9 @@
 // Slow motion: applying the time scale, the toggle, the two steps, the shot sound and the Flash
 // switch.
 #include "plugin_fixture.h"
+#include "wav_expectations.h"
+
+#include "key_codes.h"
 
 #include "case_names.h"
 
@@ -20,8 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr std::uint32_t keyJ = 74, keyPlus = 107, keyMinus = 109, keyZ = 90, keyF5 = 116;
-
 class TimeScaleTest : public PluginTest {
   protected:
     // Starts and lets the start-up cooldown run out.
@@ -37,23 +38,19 @@ class TimeScaleTest : public PluginTest {
     }
     // What the file scaled by factor sounds like, as the player gets it.
     std::vector<std::uint8_t> scaled(const std::string& file, float factor) {
-        std::ifstream in("Kronavell/sounds/" + file, std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-        scaleWavVolume(bytes.data(), static_cast<std::uint32_t>(bytes.size()), factor);
-        return bytes;
+        return samplesTimes(gameFileBytes("Kronavell/sounds/" + file), factor);
     }
 };
 
 TEST_F(TimeScaleTest, WhileOnTheTimeScaleIsSetEveryTickAndOnceBackToNormalWhenSwitchedOff) {
     ready("[Saved]\nTimescale=50\n");
-    tap(keyJ);
+    tap(vk::j);
     EXPECT_TRUE(host.frame().timeScales.empty()) << "the slowed scale comes the tick after";
     host.runFrames(3);
     EXPECT_THAT(host.frame(-3).timeScales, ElementsAre(0.5f));
     EXPECT_THAT(host.frame(-1).timeScales, ElementsAre(0.5f));
     host.runFrames(5);
-    tap(keyJ);
+    tap(vk::j);
     EXPECT_THAT(host.frame().timeScales, ElementsAre(0.5f, 1.0f));
     host.runFrames(2);
     EXPECT_TRUE(host.frame().timeScales.empty());
@@ -61,12 +58,12 @@ TEST_F(TimeScaleTest, WhileOnTheTimeScaleIsSetEveryTickAndOnceBackToNormalWhenSw
 
 TEST_F(TimeScaleTest, ToggleSoundsFollowTheTimescaleAtTheMomentOfTheSwitch) {
     ready("[Saved]\nTimescale=50\n[Options]\nVolume=80\n");
-    tap(keyJ);
+    tap(vk::j);
     ASSERT_EQ(host.sounds.size(), 1u);
     EXPECT_EQ(host.sounds[0].image, scaled("slowdown.wav", 80 * 0.005f * 50.0f * 0.01f));
     settingsfile::record.timescale = 20;
     host.runFrames(7);
-    tap(keyJ);
+    tap(vk::j);
     ASSERT_EQ(host.sounds.size(), 2u);
     EXPECT_EQ(host.sounds[1].image, scaled("speedup.wav", 80 * 0.005f * 80.0f * 0.01f));
     EXPECT_STREQ(indicatorStatus(), "Disabled");
@@ -75,7 +72,7 @@ TEST_F(TimeScaleTest, ToggleSoundsFollowTheTimescaleAtTheMomentOfTheSwitch) {
 TEST_F(TimeScaleTest, AtNormalSpeedTheSwitchAndTheShotAreSilent) {
     ready();
     host.world.shooting = true;
-    tap(keyJ);
+    tap(vk::j);
     host.runFrames(3);
     EXPECT_TRUE(slowmo::state.slowmoEnabled);
     EXPECT_THAT(host.frame().timeScales, ElementsAre(1.0f));
@@ -87,7 +84,7 @@ TEST_F(TimeScaleTest, TheShotSoundPlaysOnEveryTickOfFiringInSlowMotionOnly) {
     host.world.shooting = true;
     host.runFrames(3);
     EXPECT_TRUE(host.sounds.empty()) << "not in slow motion";
-    tap(keyJ);
+    tap(vk::j);
     host.sounds.clear();
     host.runFrames(3);
     ASSERT_EQ(host.sounds.size(), 3u);
@@ -105,8 +102,8 @@ struct StepCase {
 
 // The step key's name: the slower key lowers the timescale, the faster key raises it.
 std::string stepName(const StepCase& c) {
-    return std::string(c.key == keyPlus ? "Slower" : "Faster") + "From" + numberName(c.timescale) +
-           "By" + numberName(c.step);
+    return std::string(c.key == vk::numpadPlus ? "Slower" : "Faster") + "From" +
+           numberName(c.timescale) + "By" + numberName(c.step);
 }
 
 void PrintTo(const StepCase& c, std::ostream* out) {
@@ -128,18 +125,20 @@ TEST_P(TimeScaleStepTest, StepsClampAndAreSavedAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeScaleStepTest,
-    ::testing::Values(StepCase{50, 5, keyPlus, 45}, StepCase{3, 5, keyPlus, 0},
-                      StepCase{0, 5, keyPlus, 0}, StepCase{50, 5, keyMinus, 55},
-                      StepCase{98, 5, keyMinus, 100}, StepCase{97, 5, keyMinus, 100},
-                      StepCase{100, 5, keyMinus, 100}, StepCase{50, 2147483647, keyPlus, 0},
-                      StepCase{50, 2147483647, keyMinus, 100},
-                      StepCase{-2147483647, 100, keyPlus, 0}, StepCase{-5, 2, keyMinus, -3},
-                      StepCase{98, -5, keyPlus, 103}, StepCase{2, -5, keyMinus, -3}),
+    ::testing::Values(StepCase{50, 5, vk::numpadPlus, 45}, StepCase{3, 5, vk::numpadPlus, 0},
+                      StepCase{0, 5, vk::numpadPlus, 0}, StepCase{50, 5, vk::numpadMinus, 55},
+                      StepCase{98, 5, vk::numpadMinus, 100}, StepCase{97, 5, vk::numpadMinus, 100},
+                      StepCase{100, 5, vk::numpadMinus, 100},
+                      StepCase{50, 2147483647, vk::numpadPlus, 0},
+                      StepCase{50, 2147483647, vk::numpadMinus, 100},
+                      StepCase{-2147483647, 100, vk::numpadPlus, 0},
+                      StepCase{-5, 2, vk::numpadMinus, -3}, StepCase{98, -5, vk::numpadPlus, 103},
+                      StepCase{2, -5, vk::numpadMinus, -3}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return stepName(info.param); });
 
 TEST_F(TimeScaleStepTest, AHeldStepKeyRepeatsEveryCooldown) {
     ready();
-    press(keyPlus);
+    press(vk::numpadPlus);
     host.runFrames(15);
     EXPECT_EQ(settings.timescale, 85);
 }
@@ -148,12 +147,12 @@ TEST_F(TimeScaleTest, KeyboardAloneDoesNotRumbleWhileKeyAndButtonTogetherDo) {
     host.controllers[0].connected = true;
     ready();
     host.controllers[0].vibrationLog.clear();
-    tap(keyPlus);
+    tap(vk::numpadPlus);
     EXPECT_THAT(host.controllers[0].vibrationLog, ::testing::IsEmpty());
     host.runFrames(7);
     host.controllers[0].vibrationLog.clear();
     host.controllers[0].buttons = 4; // D-pad left, the slow-down button
-    press(keyPlus);
+    press(vk::numpadPlus);
     host.runFrames(7);
     EXPECT_EQ(settings.timescale, 90) << "once per cooldown, not once per input";
     EXPECT_EQ(std::count(host.controllers[0].vibrationLog.begin(),
@@ -165,7 +164,7 @@ TEST_F(TimeScaleTest, KeyboardAloneDoesNotRumbleWhileKeyAndButtonTogetherDo) {
 TEST_F(TimeScaleTest, TheFlashSwitchStartsFromThePedsSpeedAndCleansUpWhenOff) {
     ready();
     host.world.speed = 6.5f;
-    tap(keyZ);
+    tap(vk::z);
     EXPECT_TRUE(flash::run.flashModeEnabled);
     EXPECT_EQ(flash::run.calculatedSpeed, 6.5f);
     EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
@@ -174,7 +173,7 @@ TEST_F(TimeScaleTest, TheFlashSwitchStartsFromThePedsSpeedAndCleansUpWhenOff) {
     flash::run.flashAnimDict = "amb@world_human_hiker_standing@male@";
     flash::run.flashAnimName = "idle";
     flash::run.animationRuns = true;
-    tap(keyZ);
+    tap(vk::z);
     EXPECT_FALSE(flash::run.flashModeEnabled);
     EXPECT_FALSE(flash::run.animationRuns);
     const std::vector<std::string> calls = host.frame().callTexts();
@@ -189,19 +188,19 @@ TEST_F(TimeScaleTest, TheFlashSwitchStartsFromThePedsSpeedAndCleansUpWhenOff) {
 
 TEST_F(TimeScaleTest, SwitchingSlowMotionOffLeavesFlashModeOn) {
     ready("[Saved]\nTimescale=40\n");
-    tap(keyJ);
+    tap(vk::j);
     host.runFrames(7);
-    tap(keyZ);
+    tap(vk::z);
     host.runFrames(7);
     EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
-    tap(keyJ);
+    tap(vk::j);
     EXPECT_TRUE(flash::run.flashModeEnabled);
     EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
 }
 
 TEST_F(TimeScaleTest, WithNoCooldownAllHotkeysActInOneTickInTheirOrder) {
     ready("[Options]\nKey Cooldown=0\n");
-    for (std::uint32_t key : {keyJ, keyPlus, keyMinus, keyF5, keyZ}) {
+    for (std::uint32_t key : {vk::j, vk::numpadPlus, vk::numpadMinus, vk::f5, vk::z}) {
         press(key);
     }
     host.runFrames(1);
@@ -215,7 +214,7 @@ TEST_F(TimeScaleTest, WithNoCooldownAllHotkeysActInOneTickInTheirOrder) {
 
 TEST_F(TimeScaleTest, WithACooldownOnlyTheFirstHotkeyInOrderActs) {
     ready();
-    for (std::uint32_t key : {keyMinus, keyF5, keyZ}) {
+    for (std::uint32_t key : {vk::numpadMinus, vk::f5, vk::z}) {
         press(key);
     }
     host.runFrames(1);
@@ -232,7 +231,7 @@ TEST_F(TimeScaleTest, NoHotkeyActsWhileAKeyCaptureIsUnderWay) {
                      [](const PageRow& row) { return row.binding == KeyBindingId::keyFlash; });
     ASSERT_NE(flashKeyRow, pageRows().end());
     startKeyCapture(*flashKeyRow);
-    for (std::uint32_t key : {keyJ, keyPlus, keyF5, keyZ}) {
+    for (std::uint32_t key : {vk::j, vk::numpadPlus, vk::f5, vk::z}) {
         press(key);
     }
     host.runFrames(1);
