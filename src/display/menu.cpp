@@ -23,6 +23,45 @@ using menu::state;
 
 namespace {
 
+// XInput button bits of the D-pad and A, which double the menu keys while the pad drives the menu.
+constexpr std::uint32_t dpadUp = 0x0001;
+constexpr std::uint32_t dpadDown = 0x0002;
+constexpr std::uint32_t dpadLeft = 0x0004;
+constexpr std::uint32_t dpadRight = 0x0008;
+constexpr std::uint32_t buttonA = 0x1000;
+
+std::uint32_t keyboardKey(MenuKey key) {
+    switch (key) {
+    case MenuKey::up:
+        return settings.menuKeyUp;
+    case MenuKey::down:
+        return settings.menuKeyDown;
+    case MenuKey::left:
+        return settings.menuKeyLeft;
+    case MenuKey::right:
+        return settings.menuKeyRight;
+    case MenuKey::enter:
+        return settings.menuKeyEnter;
+    }
+    return 0;
+}
+
+std::uint32_t padButton(MenuKey key) {
+    switch (key) {
+    case MenuKey::up:
+        return dpadUp;
+    case MenuKey::down:
+        return dpadDown;
+    case MenuKey::left:
+        return dpadLeft;
+    case MenuKey::right:
+        return dpadRight;
+    case MenuKey::enter:
+        return buttonA;
+    }
+    return 0;
+}
+
 std::int32_t itemCount() {
     return static_cast<std::int32_t>(state.menuItems.size());
 }
@@ -122,15 +161,15 @@ void handleMenuNavigation() {
         return;
     }
     // At most one step per tick: down, else up, else enter. Neither end wraps.
-    if (isKeyHeld(settings.menuKeyDown) && state.menuSelection < itemCount() - 1) {
+    if (menuKeyDown(MenuKey::down) && state.menuSelection < itemCount() - 1) {
         moveSelection(1);
         return;
     }
-    if (isKeyHeld(settings.menuKeyUp) && state.menuSelection > 0) {
+    if (menuKeyDown(MenuKey::up) && state.menuSelection > 0) {
         moveSelection(-1);
         return;
     }
-    if (isKeyHeld(settings.menuKeyEnter)) {
+    if (menuKeyDown(MenuKey::enter)) {
         activateSelection();
         restartNavigationCooldown();
         return;
@@ -145,6 +184,15 @@ void drawMenu() {
     for (std::int32_t index = 0; index < itemCount(); ++index) {
         drawItem(state.menuItems[static_cast<std::size_t>(index)], index);
     }
+}
+
+bool padDrivesMenu() {
+    return settings.padMenuCombo != 0 && state.menuOpen;
+}
+
+bool menuKeyDown(MenuKey key) {
+    return isKeyHeld(keyboardKey(key)) ||
+           (padDrivesMenu() && isPadButtonDown(static_cast<std::int32_t>(padButton(key))));
 }
 
 bool menuOpen() {

@@ -24,6 +24,15 @@ void handleMenuNavigation();
 // Draws the open menu.
 void drawMenu();
 
+// The five menu keys, each of which a controller button doubles while the pad drives the menu.
+enum class MenuKey { up, down, left, right, enter };
+// Whether a menu key is down: its keyboard key held, or its controller button pressed while the
+// pad drives the menu.
+bool menuKeyDown(MenuKey key);
+// Whether the pad drives the menu on this tick: a button combination is set ("Pad Menu") and the
+// menu is open.
+bool padDrivesMenu();
+
 bool menuOpen();
 std::int32_t menuSelection();
 const std::vector<MenuItem>& menuItems();

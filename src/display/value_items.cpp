@@ -30,11 +30,11 @@ const PageRow* selectedValueRow() {
 // Right raises, else left lowers, one step while the shared cooldown allows. A value outside
 // its range (hand-edited) can only move back towards it.
 bool stepValue(std::int32_t& value, const PageRow& row) {
-    if (isKeyHeld(settings.menuKeyRight) && hotkeyCooldown() < 1 && value < row.maximum) {
+    if (menuKeyDown(MenuKey::right) && hotkeyCooldown() < 1 && value < row.maximum) {
         ++value;
         return true;
     }
-    if (isKeyHeld(settings.menuKeyLeft) && hotkeyCooldown() < 1 && value > row.minimum) {
+    if (menuKeyDown(MenuKey::left) && hotkeyCooldown() < 1 && value > row.minimum) {
         --value;
         return true;
     }

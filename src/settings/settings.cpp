@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "platform/platform.h"
+#include "settings/file_watch.h"
 #include "settings/setting_keys.h"
 #include "settings/settings_state.h"
 
@@ -82,6 +83,7 @@ void writeKey(const SettingKey& entry, std::int32_t value) {
         return;
     }
     platform::iniWriteString(entry.section, entry.key, std::to_string(value), *path);
+    noteSettingsFileSeen(*path);
 }
 
 } // namespace
@@ -115,10 +117,23 @@ void saveSettings() {
     for (const SettingKey& entry : settingKeys) {
         platform::iniWriteString(entry.section, entry.key, valueText(entry), *path);
     }
+    noteSettingsFileSeen(*path);
 }
 
 const std::optional<std::string>& settingsPath() {
     return path;
+}
+
+bool reloadSettingsIfChanged(std::int32_t nowMs) {
+    if (!path || !settingsFileChangedElsewhere(*path, nowMs)) {
+        return false;
+    }
+    // "First Start" matters only at start-up, where it was read and dealt with: read again, the
+    // welcome's 1 would come back into memory and go into the next full save.
+    const std::int32_t firstStart = record.firstStart;
+    loadSettings();
+    record.firstStart = firstStart;
+    return true;
 }
 
 void changeSetting(std::int32_t Settings::*field, std::int32_t value) {

@@ -18,10 +18,14 @@ const std::optional<std::string>& settingsPath();
 // Sets the settings path to <documents>\Kronavell\config\slowmo.ini and creates its two folders;
 // leaves it absent when there is no documents folder.
 void buildSettingsPath();
-// Reads all 27 keys, each with the field's current value as the default.
+// Reads every key, each with the field's current value as the default.
 void loadSettings();
-// Writes all 27 keys.
+// Writes every key.
 void saveSettings();
+// Reads every key again, as loadSettings does, when somebody else has changed the settings file
+// since the plug-in last wrote or read it (asked about once a second of process-clock time);
+// writes nothing. True when it read.
+bool reloadSettingsIfChanged(std::int32_t nowMs);
 
 // Changes one setting and writes its key at once, as signed decimal text.
 void changeSetting(std::int32_t Settings::*field, std::int32_t value);

@@ -1,5 +1,5 @@
 #pragma once
-// The 27 persisted settings and their built-in values.
+// The persisted settings and their built-in values.
 #include <cstdint>
 
 namespace kv {
@@ -39,6 +39,9 @@ struct Settings {
     std::uint8_t debugHud = 0;
     // [Saved]
     std::int32_t timescale = 100;
+    // [Pad Menu] the XInput buttons that open and close the menu together; 0: the menu is
+    // keyboard only
+    std::uint32_t padMenuCombo = 0;
 };
 
 } // namespace kv
