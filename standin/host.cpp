@@ -28,6 +28,7 @@ Host::Host() {
     defineBasicNatives(*this);
     defineDrawingNatives(*this);
     defineFlashNatives(*this);
+    world.aimCamera();
 }
 
 Host::~Host() {
@@ -121,6 +122,7 @@ void Host::runFrames(int n) {
         record.index = static_cast<int>(frames_.size());
         frames_.push_back(std::move(record));
         world.pendingText = DrawnText{};
+        world.aimCamera();
         if (!scriptThread_.joinable()) {
             scriptThread_ = std::thread([this] { scriptThreadMain(); });
         }
@@ -135,6 +137,7 @@ void Host::runFramesInline(int n) {
         record.index = framesForgotten_ + static_cast<int>(frames_.size());
         frames_.push_back(std::move(record));
         world.pendingText = DrawnText{};
+        world.aimCamera();
         if (!startedInline_) {
             startedInline_ = true;
             kv::startUp();

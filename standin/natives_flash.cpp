@@ -88,18 +88,14 @@ void defineControlsAndCamera(NativeHost& host) {
     });
     host.defineNative(n::GET_FOLLOW_PED_CAM_VIEW_MODE, "",
                       [](NativeContext& c) { c.returnInt(c.world().viewMode); });
-    // A side view centred on the ped, 20 m across: points farther away are off screen.
+    // Through the follow camera of the frame; a point behind it or off the screen is not drawn.
     host.defineNative(n::_WORLD3D_TO_SCREEN2D, "fffpp", [](NativeContext& c) {
-        const World& w = c.world();
-        const float x =
-            0.5f + (c.floatArg(0) - w.position.x + c.floatArg(1) - w.position.y) * 0.05f;
-        const float y = 0.5f - (c.floatArg(2) - w.position.z) * 0.05f;
-        const bool onScreen = x >= 0.0f && x <= 1.0f && y >= 0.0f && y <= 1.0f;
-        if (onScreen) {
-            *c.pointerArg<float>(3) = x;
-            *c.pointerArg<float>(4) = y;
+        const std::optional<ScreenPoint> screen = c.world().camera.project(pointArgs(c, 0));
+        if (screen) {
+            *c.pointerArg<float>(3) = screen->x;
+            *c.pointerArg<float>(4) = screen->y;
         }
-        c.returnInt(onScreen ? 1 : 0);
+        c.returnInt(screen ? 1 : 0);
     });
 }
 

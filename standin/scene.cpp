@@ -164,6 +164,13 @@ std::optional<float> Scene::waterAt(float x, float y, float z) const {
     return surface;
 }
 
+void World::aimCamera() {
+    const float aspect = screenHeight > 0 && screenWidth > 0
+                             ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight)
+                             : 16.0f / 9.0f;
+    camera = FollowCamera({position, heading, pitch}, cameraYaw, aspect);
+}
+
 bool World::submerged() const {
     const std::optional<float> surface = scene.waterAt(position.x, position.y, position.z);
     return surface && position.z < *surface - 0.5f;

@@ -254,7 +254,8 @@ void playLive(LiveWindow& window, standin::Host& host, Runner& runner, const Liv
             plot = drawPlot(runner.latestRun(), host.world.scene);
             plotted = samples;
         }
-        window.show(composeScreen(host.frame(), LiveWindow::screenWidth, LiveWindow::screenHeight),
+        window.show(composeScreen(host.frame(), viewOf(host.world), LiveWindow::screenWidth,
+                                  LiveWindow::screenHeight),
                     plot);
         const std::uint32_t spent = SDL_GetTicks() - now;
         if (options.frameMs == 0 && spent < frameGoalMs) {
