@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -109,6 +110,9 @@ TEST(LiveMode, AKeyInTheWindowReachesThePlugInAndTheWindowShowsTheScreenshot) {
     LiveOptions options;
     options.frameMs = 16;
     options.frames = 1;
+    // The player faces west; the camera, looking north, swings round behind it a tenth of the
+    // way each frame.
+    run.host->world.heading = 90.0f;
     // A scripted key press on the window: keypad + down for four frames, then up.
     pushKey(SDL_SCANCODE_KP_PLUS, true);
     for (int frame = 0; frame < 4; ++frame) {
@@ -119,6 +123,7 @@ TEST(LiveMode, AKeyInTheWindowReachesThePlugInAndTheWindowShowsTheScreenshot) {
         playLive(window, *run.host, *run.runner, options);
     }
     EXPECT_EQ(kv::settings.timescale, 95);
+    EXPECT_NEAR(run.host->world.cameraYaw, 90.0f * (1.0f - std::pow(0.9f, 8.0f)), 0.01f);
     EXPECT_LT(run.find("indicator", "\"Slowmo: 95 %\""), run.events().size());
 
     // The game screen's part of the window holds the screenshot of the last frame, pixel for pixel.
