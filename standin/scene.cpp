@@ -1,4 +1,5 @@
-// The scene line probes hit, and the frame step that moves the player ped through it.
+// The scene line probes hit, the frame step that moves the player ped through it, and the camera
+// aimed behind the ped.
 #include "standin/world.h"
 
 #include <algorithm>

@@ -59,11 +59,6 @@ DepthRaster::DepthRaster(Image& image, const standin::FollowCamera& camera)
       nearness_(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()),
                 0.0f) {}
 
-float DepthRaster::depthAt(int x, int y) const {
-    const float n = nearness_.at(static_cast<std::size_t>(y * image_.width() + x));
-    return n > 0.0f ? 1.0f / n : 0.0f;
-}
-
 bool DepthRaster::facesCamera(const std::vector<Point3>& corners) const {
     if (corners.size() < 3) {
         return false;

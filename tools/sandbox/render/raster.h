@@ -1,7 +1,8 @@
 #pragma once
 // Flat-coloured polygons of the world drawn onto a picture through the follow camera, nearest
-// surface in front: each polygon is cut where it passes behind the camera, projected with the
-// camera's own projection and filled pixel by pixel against a depth buffer.
+// surface in front: each polygon is cut to what the camera sees (ahead of it, with a margin around
+// the screen), projected with the camera's own projection and filled pixel by pixel against a
+// depth buffer.
 #include "render/image.h"
 #include "standin/camera.h"
 
@@ -18,8 +19,6 @@ class DepthRaster {
     // Whether the polygon's front side, the one its corners run anticlockwise around, faces the
     // camera.
     bool facesCamera(const std::vector<standin::Point3>& corners) const;
-    // The distance along the camera's view to the nearest surface drawn at a pixel (0: none).
-    float depthAt(int x, int y) const;
 
   private:
     struct Corner {
