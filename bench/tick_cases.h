@@ -1,0 +1,38 @@
+#pragma once
+// The plug-in loaded in a stand-in host whose natives the quiet host answers, and the four cases
+// whose tick is measured: the benchmarks time them, the instruction count (tick_cost.cpp) counts
+// them.
+#include "standin/host.h"
+
+#include <filesystem>
+
+namespace kv::bench {
+
+// The plug-in loaded in a stand-in host with its own documents folder, past its start-up and
+// with the welcome notice gone; then the quiet host answers its natives.
+class LoadedPlugin {
+  public:
+    LoadedPlugin();
+    ~LoadedPlugin();
+    LoadedPlugin(const LoadedPlugin&) = delete;
+    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
+
+    // One frame's tick, the clock moved on by a frame first.
+    void tick();
+    // Enough ticks for every countdown and cooldown to run out.
+    void settle();
+
+    standin::Host host;
+
+  private:
+    std::filesystem::path documents_;
+};
+
+inline constexpr int caseCount = 4;
+struct TickCase {
+    const char* name; // "tick/<name>" and "floor/<name>" are its two benchmarks
+    void (*setUp)();  // puts the loaded plug-in into the case
+};
+extern const TickCase tickCases[caseCount];
+
+} // namespace kv::bench
