@@ -26,17 +26,21 @@ fi
 
 # Every dump names its case in its "desc: Trigger: Client Request: NAME" line and holds the
 # instructions counted since the dump before in its "summary:" (or "totals:") line.
-for dump in "$out"/counts.*; do
+for dump in $(printf '%s\n' "$out"/counts.* | sort -V); do
     name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
     count=$(sed -n 's/^\(summary\|totals\): \([0-9]*\).*/\2/p' "$dump" | head -n 1)
     echo "$name $count"
 done | awk -v ticks="$ticks" -v goal="$goal" '
-    { count[$1] = $2 }
+    # Cases in the order the program counted them.
+    {
+        split($1, part, "/")
+        if (!(part[2] in seen)) { seen[part[2]] = 1; cases[++n] = part[2] }
+        count[$1] = $2
+    }
     END {
         printf "%-8s %16s %16s %8s   (goal: at most %.1f x the floor)\n",
                "case", "tick instr.", "floor instr.", "ratio", goal
-        failed = 0
-        n = split("idle menu flash overlay", cases, " ")
+        failed = n == 0
         for (i = 1; i <= n; ++i) {
             c = cases[i]
             tick = count["tick/" c]; floor = count["floor/" c]

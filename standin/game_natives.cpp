@@ -12,7 +12,7 @@ namespace {
 // hash in the plug-in shows up as a call of an unknown native. The argument kinds follow the
 // current signatures: i for integers, booleans, handles and hashes, f for floats, s for texts, p
 // for out-parameter addresses.
-const GameNative table[] = {
+constexpr GameNative table[] = {
     {"CLEAR_TIMECYCLE_MODIFIER", "CLEAR_TIMECYCLE_MODIFIER", 0x0F07E7745A236711ULL, ""},
     {"DISABLE_CONTROL_ACTION", "DISABLE_CONTROL_ACTION", 0xFE99B66D079CF6BCULL, "iii"},
     {"DOES_PARTICLE_FX_LOOPED_EXIST", "DOES_PARTICLE_FX_LOOPED_EXIST", 0x74AFEF0D2E1E409BULL, "i"},
