@@ -59,4 +59,33 @@ BENCHMARK_CAPTURE(floor, overlay, 3);
 
 } // namespace cost
 
+// The idle tick's controller calls, with a controller on user index 0 and with none. An empty
+// slot's read is made to cost what Windows' does (tens of microseconds), so a tick that asks it
+// too often shows in the time, and the counters give the calls per tick.
+namespace xinput {
+
+constexpr std::uint32_t emptySlotReadWork = 50'000;
+
+void poll(benchmark::State& bench, bool withController) {
+    LoadedPlugin plugin(withController);
+    plugin.host.emptySlotReadWork = emptySlotReadWork;
+    plugin.settle();
+    const standin::Controller& pad = plugin.host.controllers[0];
+    const std::uint64_t readsBefore = pad.stateReads;
+    const std::uint64_t writesBefore = pad.vibrationWrites;
+
+    for (auto _ : bench) {
+        plugin.tick();
+    }
+    const auto ticks = static_cast<double>(bench.iterations());
+    bench.counters["XInput reads/tick"] = static_cast<double>(pad.stateReads - readsBefore) / ticks;
+    bench.counters["XInput writes/tick"] =
+        static_cast<double>(pad.vibrationWrites - writesBefore) / ticks;
+}
+
+BENCHMARK_CAPTURE(poll, noController, false);
+BENCHMARK_CAPTURE(poll, controller, true);
+
+} // namespace xinput
+
 } // namespace kv::bench

@@ -41,7 +41,8 @@ void overlayOn() {
 const TickCase tickCases[caseCount] = {
     {"idle", idle}, {"menu", menuOnLongestPage}, {"flash", flashRun}, {"overlay", overlayOn}};
 
-LoadedPlugin::LoadedPlugin() {
+LoadedPlugin::LoadedPlugin(bool withController) {
+    host.controllers[0].connected = withController;
     std::string pattern =
         (std::filesystem::temp_directory_path() / "kronavell-bench-XXXXXX").string();
     documents_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();

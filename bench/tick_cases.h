@@ -12,7 +12,8 @@ namespace kv::bench {
 // with the welcome notice gone; then the quiet host answers its natives.
 class LoadedPlugin {
   public:
-    LoadedPlugin();
+    // With a controller on user index 0, or none.
+    explicit LoadedPlugin(bool withController = false);
     ~LoadedPlugin();
     LoadedPlugin(const LoadedPlugin&) = delete;
     LoadedPlugin& operator=(const LoadedPlugin&) = delete;

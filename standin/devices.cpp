@@ -23,20 +23,33 @@ std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {
     Host& host = Host::current();
     host.platformCall("padGetState");
     constexpr std::uint32_t notConnected = 1167; // ERROR_DEVICE_NOT_CONNECTED
-    if (userIndex >= host.controllers.size() || !host.controllers[userIndex].connected) {
+    if (userIndex >= host.controllers.size()) {
         return notConnected;
     }
-    state.buttons = host.controllers[userIndex].buttons;
+    standin::Controller& pad = host.controllers[userIndex];
+    ++pad.stateReads;
+    if (!pad.connected) {
+        volatile std::uint32_t work = 0;
+        for (std::uint32_t i = 0; i < host.emptySlotReadWork; ++i) {
+            work = work + 1;
+        }
+        return notConnected;
+    }
+    state.buttons = pad.buttons;
     return 0;
 }
 
 void padSetVibration(std::uint32_t userIndex, std::uint16_t leftMotor, std::uint16_t rightMotor) {
     Host& host = Host::current();
     host.platformCall("padSetVibration");
-    if (userIndex >= host.controllers.size() || !host.controllers[userIndex].connected) {
+    if (userIndex >= host.controllers.size()) {
         return;
     }
     standin::Controller& pad = host.controllers[userIndex];
+    ++pad.vibrationWrites;
+    if (!pad.connected) {
+        return;
+    }
     pad.leftMotor = leftMotor;
     pad.rightMotor = rightMotor;
     pad.vibrationLog.emplace_back(leftMotor, rightMotor);

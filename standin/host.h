@@ -32,6 +32,9 @@ struct Controller {
     std::uint16_t leftMotor = 0;
     std::uint16_t rightMotor = 0;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> vibrationLog; // every set, in order
+    // Every XInput call on this user index, answered or not (an empty slot counts too).
+    std::uint64_t stateReads = 0;
+    std::uint64_t vibrationWrites = 0;
 };
 
 class Host : public NativeHost {
@@ -101,6 +104,9 @@ class Host : public NativeHost {
 
     // --- controllers ---
     std::array<Controller, 4> controllers;
+    // Busy work done by every read of an empty slot, as Windows' XInput takes its time to find
+    // that no controller answers; 0 (free) unless a benchmark wants that cost to show.
+    std::uint32_t emptySlotReadWork = 0;
 
     // --- message box ---
     bool messageBoxOpen() const { return messageBoxOpen_; }

@@ -159,25 +159,25 @@ TEST_F(InputTest, TheHandlerStoresTheEventsFlags) {
     EXPECT_EQ(entry.isUpNow.load(), 0u);
 }
 
-TEST_F(InputTest, RumbleRunsItsTicksAndTheStopIsSentOnEveryIdleTick) {
+TEST_F(InputTest, RumbleRunsItsTicksAndTheMotorsAreStoppedOnceWhenItEnds) {
     host.controllers[0].connected = true;
     startWith();
     host.runFrames(7);
+    EXPECT_THAT(host.controllers[0].vibrationLog, ::testing::IsEmpty())
+        << "no motor write while nothing rumbles";
     host.controllers[0].buttons = 128; // the toggle's button
-    host.controllers[0].vibrationLog.clear();
     host.runFrames(1);
     host.controllers[0].buttons = 0;
     EXPECT_TRUE(state.slowmoEnabled);
     using Speeds = std::pair<std::uint16_t, std::uint16_t>;
-    EXPECT_THAT(host.controllers[0].vibrationLog,
-                ::testing::ElementsAre(Speeds{0, 0}, Speeds{21845, 65535}));
+    EXPECT_THAT(host.controllers[0].vibrationLog, ::testing::ElementsAre(Speeds{21845, 65535}));
     host.runFrames(9);
-    EXPECT_EQ(host.controllers[0].vibrationLog.size(), 2u) << "nine ticks of rumble, no command";
+    EXPECT_EQ(host.controllers[0].vibrationLog.size(), 1u) << "nine ticks of rumble, no command";
     host.runFrames(1);
-    host.runFrames(2);
     EXPECT_THAT(host.controllers[0].vibrationLog,
-                ::testing::ElementsAre(Speeds{0, 0}, Speeds{21845, 65535}, Speeds{0, 0},
-                                       Speeds{0, 0}, Speeds{0, 0}));
+                ::testing::ElementsAre(Speeds{21845, 65535}, Speeds{0, 0}));
+    host.runFrames(120);
+    EXPECT_EQ(host.controllers[0].vibrationLog.size(), 2u) << "stopped once, then left alone";
 }
 
 TEST_F(InputTest, OnlyTheLowestAnsweringControllerIsRead) {

@@ -147,8 +147,7 @@ TEST_F(TimeScaleTest, KeyboardAloneDoesNotRumbleWhileKeyAndButtonTogetherDo) {
     ready();
     host.controllers[0].vibrationLog.clear();
     tap(keyPlus);
-    EXPECT_THAT(host.controllers[0].vibrationLog,
-                ElementsAre(std::pair<std::uint16_t, std::uint16_t>{0, 0}));
+    EXPECT_THAT(host.controllers[0].vibrationLog, ::testing::IsEmpty());
     host.runFrames(7);
     host.controllers[0].vibrationLog.clear();
     host.controllers[0].buttons = 4; // D-pad left, the slow-down button

@@ -108,7 +108,8 @@ void runScript() {
 void tick() {
     applyTimeScale();                                    // 1. time scale while slow motion is on
     measureFrameTime();                                  // 2. frame time
-    rumbleCountdown();                                   // 3. rumble countdown
+    startControllerTick();                               // 3. a fresh controller read,
+    rumbleCountdown();                                   //    rumble countdown
     playShotSound();                                     // 4. shot sound in slow motion
     lowerCountdown(state.menuCooldown, state.frameTime); // 5. shared hotkey cooldown
     drawScreen();           // 6. overlay, indicator, menu or notice box

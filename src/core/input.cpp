@@ -9,10 +9,41 @@ namespace {
 
 constexpr std::uint32_t keyHeldWindowMs = 5000;
 constexpr std::uint32_t controllerIndexCount = 4;
+// How long an empty controller slot is left alone before it is asked again: asking XInput about
+// a slot with no controller is slow, and most players never plug one in.
+constexpr std::int32_t emptySlotPauseMs = 1000;
 
+// Whether an empty slot's pause is still running at the tick's clock. A pause that reaches
+// further ahead than its own length (the clock was set back) has ended.
+bool emptySlotPaused() {
+    if (!state.padSlotEmpty) {
+        return false;
+    }
+    const auto remaining =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(state.padAskAgainAtMs) -
+                                  static_cast<std::uint32_t>(state.lastTickClock));
+    return remaining > 0 && remaining <= emptySlotPauseMs;
+}
+
+// The button word of controllerPort on this tick: read once, on the first test that needs it.
 std::uint16_t padButtons() {
+    if (state.padReadThisTick) {
+        return state.padButtonsThisTick;
+    }
+    state.padReadThisTick = true;
+    state.padButtonsThisTick = 0;
+    if (emptySlotPaused()) {
+        return 0;
+    }
     platform::PadState pad; // zeroed: a failed read leaves no button pressed
-    platform::padGetState(state.controllerPort, pad);
+    if (platform::padGetState(state.controllerPort, pad) != 0) {
+        state.padSlotEmpty = true;
+        state.padAskAgainAtMs = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(state.lastTickClock) + emptySlotPauseMs);
+        return 0;
+    }
+    state.padSlotEmpty = false;
+    state.padButtonsThisTick = pad.buttons;
     return pad.buttons;
 }
 
@@ -102,14 +133,20 @@ void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_
     state.rumbleTicks = ticks;
 }
 
+void startControllerTick() {
+    state.padReadThisTick = false;
+}
+
 void rumbleCountdown() {
-    if (state.rumbleTicks > 0) {
-        --state.rumbleTicks;
-        if (state.rumbleTicks > 0) {
-            return;
-        }
+    // The motors are written only when a rumble ends: writing them on idle ticks would cut short
+    // the game's own vibration on the same controller, and costs a write every frame.
+    if (state.rumbleTicks == 0) {
+        return;
     }
-    platform::padSetVibration(state.controllerPort, 0, 0);
+    --state.rumbleTicks;
+    if (state.rumbleTicks == 0) {
+        platform::padSetVibration(state.controllerPort, 0, 0);
+    }
 }
 
 } // namespace kv

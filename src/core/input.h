@@ -27,12 +27,16 @@ bool keyHotkeyPressed(std::uint32_t key);
 std::vector<std::uint32_t> findControllers();
 // The first user index that answers, trying 0 to 3; 0 when none does.
 std::uint32_t firstAnsweringController();
-// Whether the mask shares a bit with the buttons pressed on the controller in use.
+// Whether the mask shares a bit with the buttons pressed on the controller in use. The controller
+// is read once per tick, by the first test that needs it; every later test of the tick uses that
+// read. A slot that did not answer is not asked again for about a second (no button meanwhile).
 bool isPadButtonDown(std::int32_t buttonMask);
+// Tick step: the next controller test takes a fresh read.
+void startControllerTick();
 
 // Starts both motors of the controller in use and keeps them running for `ticks` ticks.
 void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_t ticks);
-// Tick step: counts the rumble down and stops the motors on every tick in which none runs.
+// Tick step: counts a running rumble down and stops the motors once, on the tick it ends.
 void rumbleCountdown();
 
 } // namespace kv

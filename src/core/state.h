@@ -72,6 +72,14 @@ struct ScriptState {
     std::uint32_t controllerCount = 0;
     std::uint32_t controllerPort = 0;
     std::uint32_t rumbleTicks = 0;
+    // This tick's read of controllerPort: taken by the first test that needs it, then shared by
+    // every test of the tick.
+    bool padReadThisTick = false;
+    std::uint16_t padButtonsThisTick = 0;
+    // Set when controllerPort did not answer: the slot is not asked again before padAskAgainAtMs
+    // (process-clock time), since asking XInput about an empty slot is slow.
+    bool padSlotEmpty = false;
+    std::int32_t padAskAgainAtMs = 0;
 
     // status indicator
     std::string indicatorStatus = "Disabled";

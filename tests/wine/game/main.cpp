@@ -25,6 +25,8 @@ const Scenario scenarios[] = {
     {"no-host", kv::wine::noHost},
     {"unicode-documents", kv::wine::unicodeDocuments},
     {"missing-sounds", kv::wine::missingSounds},
+    {"no-controller", kv::wine::noController},
+    {"controller-rumble", kv::wine::controllerRumble},
 };
 
 } // namespace

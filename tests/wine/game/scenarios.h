@@ -16,5 +16,7 @@ void noHost();
 void unicodeDocuments();
 void missingSounds();
 void menu();
+void noController();
+void controllerRumble();
 
 } // namespace kv::wine
