@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
 
     constexpr double goal = 1.5;
     bool printed = false;
-    for (const kv::bench::TickCase& tickCase : kv::bench::tickCases) {
-        const char* name = tickCase.name;
+    for (int which = 0; which < kv::bench::caseCount; ++which) {
+        const char* name = kv::bench::tickCases[which].name;
         const auto tick = reporter.nanoseconds.find(std::string("tick/") + name);
         const auto floor = reporter.nanoseconds.find(std::string("floor/") + name);
         if (tick == reporter.nanoseconds.end() || floor == reporter.nanoseconds.end()) {

@@ -38,8 +38,11 @@ void overlayOn() {
 
 } // namespace
 
-const TickCase tickCases[caseCount] = {
-    {"idle", idle}, {"menu", menuOnLongestPage}, {"flash", flashRun}, {"overlay", overlayOn}};
+const TickCase tickCases[countedCaseCount] = {{"idle", idle, false},
+                                              {"menu", menuOnLongestPage, false},
+                                              {"flash", flashRun, false},
+                                              {"overlay", overlayOn, false},
+                                              {"pad", idle, true}};
 
 LoadedPlugin::LoadedPlugin(bool withController) {
     host.controllers[0].connected = withController;

@@ -29,11 +29,15 @@ class LoadedPlugin {
     std::filesystem::path documents_;
 };
 
+// The four cases the benchmarks time ("tick/<name>" and "floor/<name>"), then the idle tick with
+// a controller on user index 0 (the idle case has none), which only the instruction count takes.
 inline constexpr int caseCount = 4;
+inline constexpr int countedCaseCount = 5;
 struct TickCase {
-    const char* name; // "tick/<name>" and "floor/<name>" are its two benchmarks
-    void (*setUp)();  // puts the loaded plug-in into the case
+    const char* name;
+    void (*setUp)(); // puts the loaded plug-in into the case
+    bool withController;
 };
-extern const TickCase tickCases[caseCount];
+extern const TickCase tickCases[countedCaseCount];
 
 } // namespace kv::bench
