@@ -153,6 +153,7 @@ void Host::forgetRecords(std::size_t keep) {
     sounds.clear();
     messageBoxes.clear();
     shellCalls.clear();
+    registrations.clear();
     for (Controller& pad : controllers) {
         pad.vibrationLog.clear();
     }

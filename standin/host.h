@@ -79,7 +79,7 @@ class Host : public NativeHost {
     // (fuzz targets, the soak, benchmarks); a host runs its frames one way or the other.
     void runFramesInline(int n);
     // Forgets the records of every frame but the last `keep`, and every sound, message box, shell
-    // call and vibration so far, so that a long run's memory stays flat.
+    // call, vibration and registration so far, so that a long run's memory stays flat.
     void forgetRecords(std::size_t keep = 1);
 
     // --- clocks ---
