@@ -1,5 +1,10 @@
-// The plug-in's two costly single actions: a full settings save (27 keys written to the file,
-// as start-up, the settings reset and every key capture do) and one play of a one-second sound.
+// The plug-in's costly single actions: a full settings save (every key written to the file, as
+// start-up, the settings reset and every key capture do) and one play of a one-second sound; and
+// the once-a-second question whether the settings file was edited elsewhere, which must not
+// allocate.
+#include "allocation_count.h"
+#include "tick_bench.h"
+
 #include "core/sound.h"
 #include "core/state.h"
 #include "settings/settings.h"
@@ -39,6 +44,35 @@ void fullSettingsSave(benchmark::State& bench) {
     fs::remove_all(documents, ignored);
 }
 BENCHMARK(fullSettingsSave)->Unit(benchmark::kMicrosecond);
+
+// One poll of the settings file that finds it unchanged: a question for its last-write time.
+void settingsFilePoll(benchmark::State& bench) {
+    const fs::path documents = temporaryFolder();
+    ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    kv::state.settingsPath.reset();
+    kv::settings = kv::Settings{};
+    kv::buildSettingsPath();
+    kv::saveSettings(); // the file as seen
+    std::int32_t nowMs = 0;
+    kv::reloadSettingsIfChanged(nowMs); // the first question keeps its spelling of the path
+    const std::uint64_t before = kv::bench::allocationCount();
+    bool reread = false;
+    for (auto _ : bench) {
+        nowMs += 1000; // every call is due
+        reread = kv::reloadSettingsIfChanged(nowMs) || reread;
+    }
+    const std::uint64_t allocations = kv::bench::allocationCount() - before;
+    if (reread) {
+        bench.SkipWithError("an unchanged file was read again");
+    } else if (allocations != 0) {
+        kv::bench::steadyTickAllocated = true;
+        bench.SkipWithError("the poll allocated");
+    }
+    kv::state.settingsPath.reset();
+    std::error_code ignored;
+    fs::remove_all(documents, ignored);
+}
+BENCHMARK(settingsFilePoll);
 
 // One second of 16-bit mono sound at 44.1 kHz, read, scaled and handed to the (stand-in) player.
 void playOneSecondSound(benchmark::State& bench) {

@@ -3,6 +3,8 @@
 #include "app/entry.h"
 #include "app/script.h"
 #include "core/state.h"
+#include "display/pad_menu.h"
+#include "settings/file_watch.h"
 #include "settings/settings.h"
 
 #include <cstdio>
@@ -49,6 +51,8 @@ void Host::load() {
     std::destroy_at(&kv::state);
     std::construct_at(&kv::state);
     kv::settings = Settings{};
+    kv::resetSettingsFileWatch();
+    kv::resetPadMenu();
     host::hostFunctions = host::HostFunctions{};
     kv::attachToHost(&pluginModule);
 }

@@ -22,6 +22,11 @@ void defineBasicNatives(NativeHost& host) {
             c.world().animation.clear();
         }
     });
+    host.defineNative("DISABLE_CONTROL_ACTION", [](NativeContext& c) {
+        if (c.intArg(0) == 0) {
+            c.frame.disabledControls.push_back(c.intArg(1));
+        }
+    });
     host.defineNative("_GET_SCREEN_ACTIVE_RESOLUTION", [](NativeContext& c) {
         *c.pointerArg<std::int32_t>(0) = c.world().screenWidth;
         *c.pointerArg<std::int32_t>(1) = c.world().screenHeight;

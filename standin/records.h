@@ -74,6 +74,9 @@ struct FrameRecord {
     std::vector<DrawnRect> rects;
     std::vector<std::string> frontendSounds;
     std::vector<float> timeScales; // every SET_TIME_SCALE of the frame
+    // The controls of the player's input group told to be ignored this frame
+    // (DISABLE_CONTROL_ACTION), in call order.
+    std::vector<std::int32_t> disabledControls;
 
     std::vector<std::string> callNames() const;
     std::vector<std::string> callTexts() const;

@@ -19,6 +19,7 @@ namespace n = natives;
 const std::vector<std::pair<host::Native, std::size_t>> currentArgumentCounts{
     {n::CLEAR_TIMECYCLE_MODIFIER, 0},
     {n::DOES_PARTICLE_FX_LOOPED_EXIST, 1},
+    {n::DISABLE_CONTROL_ACTION, 3},
     {n::DRAW_RECT, 9},
     {n::GET_ASPECT_RATIO, 1},
     {n::GET_CONTROL_VALUE, 2},

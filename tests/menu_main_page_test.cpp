@@ -47,7 +47,8 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
                                   "Flash Mode=2\n"
                                   "[Menu]\nUp=104\nDown=98\nLeft=100\nRight=102\nEnter=13\n"
                                   "[Debug]\nHUD=1\n"
-                                  "[Saved]\nTimescale=40\n");
+                                  "[Saved]\nTimescale=40\n"
+                                  "[Pad Menu]\nOpen Combo=0\n");
     const Settings builtIn;
     EXPECT_EQ(settings.keyCooldown, builtIn.keyCooldown);
     EXPECT_EQ(settings.firstStart, 1);

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace kv::test {
 namespace {
 
@@ -71,8 +73,11 @@ TEST_P(MenuAdjustTest, StepsOnlyTowardsAndWithinItsRange) {
     while (state.menuSelection < c.item) {
         step(settings.menuKeyDown);
     }
-    // A marker in the file shows whether anything was written.
+    // A marker in the file shows whether anything was written. The file keeps its time, so the
+    // plug-in does not take the marker for an edit of the player's.
+    const auto time = std::filesystem::last_write_time(settingsFile());
     writeSettingsFile("[Options]\n" + std::string(c.key) + "=-7\n");
+    std::filesystem::last_write_time(settingsFile(), time);
     for (std::uint32_t key : c.held) {
         press(key);
     }

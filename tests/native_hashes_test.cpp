@@ -54,6 +54,7 @@ TEST(GameNativesTest, NamesAndHashesAreUniqueAndKindsAreKnownLetters) {
 TEST(NativeHashesTest, EveryNativeConstantHasTheGamesHash) {
     const host::Native constants[] = {
         n::CLEAR_TIMECYCLE_MODIFIER,
+        n::DISABLE_CONTROL_ACTION,
         n::DOES_PARTICLE_FX_LOOPED_EXIST,
         n::DRAW_RECT,
         n::GET_ASPECT_RATIO,
@@ -148,7 +149,7 @@ TEST(NativeHashesTest, EveryConstantWrittenInTheNativesHeaderHasTheGamesHash) {
         ++written;
     }
     EXPECT_EQ(checked, written) << "every constant of the header was read";
-    EXPECT_GE(checked, 56u);
+    EXPECT_GE(checked, 57u);
 }
 
 using NativeCallsTest = PluginTest;

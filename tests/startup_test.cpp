@@ -46,7 +46,9 @@ const char* const freshSettingsFile = "[Keys]\r\n"
                                       "[Debug]\r\n"
                                       "HUD=0\r\n"
                                       "[Saved]\r\n"
-                                      "Timescale=100\r\n";
+                                      "Timescale=100\r\n"
+                                      "[Pad Menu]\r\n"
+                                      "Open Combo=0\r\n";
 
 using StartUpTest = PluginTest;
 

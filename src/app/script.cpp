@@ -7,6 +7,7 @@
 #include "display/indicator.h"
 #include "display/key_capture.h"
 #include "display/menu.h"
+#include "display/pad_menu.h"
 #include "display/pages.h"
 #include "display/screen.h"
 #include "display/value_items.h"
@@ -37,23 +38,25 @@ void measureFrameTime() {
 
 // Tick step 9: the six hotkeys, in order. Every one that acts restarts the shared cooldown, so
 // with a cooldown of 1 ms or more at most the first of them acts in one tick.
+// While the pad drives the menu its buttons belong to the menu, so the controller hotkeys rest,
+// and the pad's combination or B opens and closes the menu beside the menu key.
 void handleHotkeys() {
-    if (hotkeyPressed(settings.keyToggle, settings.padToggle)) {
+    if (hotkeyPressed(settings.keyToggle, padHotkeyMask(settings.padToggle))) {
         toggleSlowmo();
     }
-    if (hotkeyPressed(settings.keySlow, settings.padSlow)) {
+    if (hotkeyPressed(settings.keySlow, padHotkeyMask(settings.padSlow))) {
         slowDown();
     }
-    if (hotkeyPressed(settings.keyFast, settings.padFast)) {
+    if (hotkeyPressed(settings.keyFast, padHotkeyMask(settings.padFast))) {
         faster();
     }
-    if (keyHotkeyPressed(settings.keyMenu)) {
+    if (keyHotkeyPressed(settings.keyMenu) || padMenuToggleRequested()) {
         toggleMenu();
     }
     if (keyHotkeyPressed(settings.keyInterface)) {
         toggleIndicator();
     }
-    if (hotkeyPressed(settings.keyFlash, settings.padFlash)) {
+    if (hotkeyPressed(settings.keyFlash, padHotkeyMask(settings.padFlash))) {
         toggleFlashMode();
     }
 }
@@ -109,10 +112,12 @@ void tick() {
     applyTimeScale();                                    // 1. time scale while slow motion is on
     measureFrameTime();                                  // 2. frame time
     startControllerTick();                               // 3. a fresh controller read,
-    rumbleCountdown();                                   //    rumble countdown
+    rumbleCountdown();                                   //    rumble countdown,
+    trackPadMenuCombo();                                 //    the pad's menu combination
     playShotSound();                                     // 4. shot sound in slow motion
     lowerCountdown(state.menuCooldown, state.frameTime); // 5. shared hotkey cooldown
     drawScreen();           // 6. overlay, indicator, menu or notice box
+    holdOffGameControls();  //    the game's controls under a pad-driven menu
     handleMenuNavigation(); // 7. menu up, down and enter
     flashTick();            // 8. Flash mode driver
     if (!state.keyCaptureActive) {
@@ -124,6 +129,7 @@ void tick() {
     if (state.keyCaptureActive) {
         handleKeyCapture(); // 11. key capture
     }
+    reloadSettingsIfChanged(state.lastTickClock); // 12. a settings file edited elsewhere
 }
 
 } // namespace kv

@@ -133,6 +133,10 @@ void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_
     state.rumbleTicks = ticks;
 }
 
+bool arePadButtonsDown(std::uint32_t buttonMask) {
+    return buttonMask != 0 && (buttonMask & padButtons()) == buttonMask;
+}
+
 void startControllerTick() {
     state.padReadThisTick = false;
 }

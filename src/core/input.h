@@ -31,6 +31,8 @@ std::uint32_t firstAnsweringController();
 // is read once per tick, by the first test that needs it; every later test of the tick uses that
 // read. A slot that did not answer is not asked again for about a second (no button meanwhile).
 bool isPadButtonDown(std::int32_t buttonMask);
+// Whether every button of a mask (not 0) is pressed on the controller in use, from the same read.
+bool arePadButtonsDown(std::uint32_t buttonMask);
 // Tick step: the next controller test takes a fresh read.
 void startControllerTick();
 

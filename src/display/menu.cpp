@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/version.h"
 #include "display/draw.h"
+#include "display/pad_menu.h"
 #include "display/pages.h"
 #include "settings/settings.h"
 
@@ -109,15 +110,15 @@ void handleMenuNavigation() {
         return;
     }
     // At most one step per tick: down, else up, else enter. Neither end wraps.
-    if (isKeyHeld(settings.menuKeyDown) && state.menuSelection < itemCount() - 1) {
+    if (menuKeyDown(MenuKey::down) && state.menuSelection < itemCount() - 1) {
         moveSelection(1);
         return;
     }
-    if (isKeyHeld(settings.menuKeyUp) && state.menuSelection > 0) {
+    if (menuKeyDown(MenuKey::up) && state.menuSelection > 0) {
         moveSelection(-1);
         return;
     }
-    if (isKeyHeld(settings.menuKeyEnter)) {
+    if (menuKeyDown(MenuKey::enter)) {
         activateSelection();
         restartNavigationCooldown();
         return;

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "display/draw.h"
 #include "display/menu.h"
+#include "display/pad_menu.h"
 #include "display/pages.h"
 #include "settings/settings.h"
 
@@ -31,11 +32,11 @@ const PageRow* selectedValueRow() {
 // Right raises, else left lowers, one step while the shared cooldown allows. A value outside
 // its range (hand-edited) can only move back towards it.
 bool stepValue(std::int32_t& value, const PageRow& row) {
-    if (isKeyHeld(settings.menuKeyRight) && state.menuCooldown < 1 && value < row.maximum) {
+    if (menuKeyDown(MenuKey::right) && state.menuCooldown < 1 && value < row.maximum) {
         ++value;
         return true;
     }
-    if (isKeyHeld(settings.menuKeyLeft) && state.menuCooldown < 1 && value > row.minimum) {
+    if (menuKeyDown(MenuKey::left) && state.menuCooldown < 1 && value > row.minimum) {
         --value;
         return true;
     }

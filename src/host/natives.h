@@ -8,6 +8,7 @@ namespace kv::natives {
 using host::Native;
 
 inline constexpr Native CLEAR_TIMECYCLE_MODIFIER{0x0F07E7745A236711ULL, "CLEAR_TIMECYCLE_MODIFIER"};
+inline constexpr Native DISABLE_CONTROL_ACTION{0xFE99B66D079CF6BCULL, "DISABLE_CONTROL_ACTION"};
 inline constexpr Native DOES_PARTICLE_FX_LOOPED_EXIST{0x74AFEF0D2E1E409BULL,
                                                       "DOES_PARTICLE_FX_LOOPED_EXIST"};
 inline constexpr Native DRAW_RECT{0x3A618A217E5154F0ULL, "DRAW_RECT"};

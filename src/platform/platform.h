@@ -27,6 +27,11 @@ void createDirectory(const std::string& path);
 // number of the failed open (2 when the file does not exist).
 std::FILE* openForReading(const std::string& path, int& errorNumber);
 
+// The time a file was last written, in the system's own units (only a comparison of two readings
+// means anything), or nothing when there is no such file. One query of the file's attributes; the
+// file is not opened.
+std::optional<std::uint64_t> fileWriteTime(const std::string& path);
+
 // --- settings file (private-profile INI) ---
 // The key's value read as an integer, or defaultValue when the file, section or key is missing.
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,

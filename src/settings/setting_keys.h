@@ -1,5 +1,5 @@
 #pragma once
-// The settings file's 27 keys beside the fields of the settings record they hold, in the order of
+// The settings file's keys beside the fields of the settings record they hold, in the order of
 // a full save. Loading and saving walk this table; tools that hold the file against the values in
 // memory (the fuzz targets and the soak) use it too.
 #include "settings/settings.h"
@@ -54,8 +54,9 @@ inline constexpr SettingKey flagKey(const char* section, const char* key,
 }
 
 // The file's sections and keys in the order a full save writes them. ("Camera Stearing" is
-// spelled so in every file the plug-in has ever written.)
-inline constexpr std::array<SettingKey, 27> settingKeys{{
+// spelled so in every file the plug-in has ever written.) Keys added later come after the first
+// 27, each in a section of its own, so files written before read the same.
+inline constexpr std::array<SettingKey, 28> settingKeys{{
     unsignedKey("Keys", "Slow Down", &Settings::keySlow),
     unsignedKey("Keys", "Faster", &Settings::keyFast),
     unsignedKey("Keys", "Toggle Slowmo", &Settings::keyToggle),
@@ -83,6 +84,7 @@ inline constexpr std::array<SettingKey, 27> settingKeys{{
     unsignedKey("Menu", "Enter", &Settings::menuKeyEnter),
     flagKey("Debug", "HUD", &Settings::debugHud),
     signedKey("Saved", "Timescale", &Settings::timescale),
+    unsignedKey("Pad Menu", "Open Combo", &Settings::padMenuCombo),
 }};
 
 } // namespace kv

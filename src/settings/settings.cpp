@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "platform/platform.h"
+#include "settings/file_watch.h"
 #include "settings/setting_keys.h"
 
 #include <array>
@@ -77,6 +78,7 @@ void saveSettings() {
     for (const SettingKey& entry : settingKeys) {
         platform::iniWriteString(entry.section, entry.key, valueText(entry), *state.settingsPath);
     }
+    noteSettingsFileSeen(*state.settingsPath);
 }
 
 void writeSetting(const std::string& section, const std::string& key, std::int32_t value) {
@@ -84,6 +86,19 @@ void writeSetting(const std::string& section, const std::string& key, std::int32
         return;
     }
     platform::iniWriteString(section, key, std::to_string(value), *state.settingsPath);
+    noteSettingsFileSeen(*state.settingsPath);
+}
+
+bool reloadSettingsIfChanged(std::int32_t nowMs) {
+    if (!state.settingsPath || !settingsFileChangedElsewhere(*state.settingsPath, nowMs)) {
+        return false;
+    }
+    // "First Start" matters only at start-up, where it was read and dealt with: read again, the
+    // welcome's 1 would come back into memory and go into the next full save.
+    const std::int32_t firstStart = settings.firstStart;
+    loadSettings();
+    settings.firstStart = firstStart;
+    return true;
 }
 
 void resetSettings(std::int32_t /*unused*/) {

@@ -1,5 +1,5 @@
 #pragma once
-// The 27 persisted settings and their built-in values.
+// The persisted settings and their built-in values.
 #include <cstdint>
 #include <string>
 
@@ -40,6 +40,9 @@ struct Settings {
     std::uint8_t debugHud = 0;
     // [Saved]
     std::int32_t timescale = 100;
+    // [Pad Menu] the XInput buttons that open and close the menu together; 0: the menu is
+    // keyboard only
+    std::uint32_t padMenuCombo = 0;
 };
 
 // The one settings record, alive from load to unload.
@@ -48,10 +51,14 @@ extern Settings settings;
 // Sets settingsPath to <documents>\Kronavell\config\slowmo.ini and creates its two folders; leaves
 // it absent when there is no documents folder.
 void buildSettingsPath();
-// Reads all 27 keys, each with the field's current value as the default.
+// Reads every key, each with the field's current value as the default.
 void loadSettings();
-// Writes all 27 keys.
+// Writes every key.
 void saveSettings();
+// Reads every key again, as loadSettings does, when somebody else has changed the settings file
+// since the plug-in last wrote or read it (asked about once a second of process-clock time);
+// writes nothing. True when it read.
+bool reloadSettingsIfChanged(std::int32_t nowMs);
 // Writes one value as signed decimal text under section and key.
 void writeSetting(const std::string& section, const std::string& key, std::int32_t value);
 // "Reset Config": restores 23 built-in values and saves. The argument is the menu item's and is

@@ -65,6 +65,10 @@ TEST(ScenarioParser, SceneCameraSettingsAndPictures) {
     EXPECT_EQ(setting.value, 1);
     EXPECT_EQ(only("setting Keys Toggle Slowmo=75").key, "Toggle Slowmo");
     EXPECT_EQ(only("setting Saved Timescale = -5").value, -5);
+    const Action padMenu = only("setting [Pad Menu] Open Combo = 768");
+    EXPECT_EQ(padMenu.section, "Pad Menu");
+    EXPECT_EQ(padMenu.key, "Open Combo");
+    EXPECT_EQ(padMenu.value, 768);
 
     const Action wall = only("wall 30 -100 0 30.4 100 12");
     EXPECT_EQ(wall.numbers, (std::vector<float>{30.0f, -100.0f, 0.0f, 30.4f, 100.0f, 12.0f}));
@@ -113,6 +117,7 @@ TEST(ScenarioParser, BadLinesSayWhatIsWrong) {
         {"control sprint 300", "expected a control value"},
         {"setting Options Wall Running 1", "expected \"setting SECTION KEY = VALUE\""},
         {"setting Options = 1", "expected \"setting SECTION KEY = VALUE\""},
+        {"setting [Pad Menu] = 1", "expected \"setting SECTION KEY = VALUE\""},
         {"setting Options Volume = loud", "expected a whole number"},
         {"place 1 2", "expected X Y Z"},
         {"wall 0 0 0 1 1", "expected two opposite corners"},

@@ -120,6 +120,26 @@ std::FILE* openForReading(const std::string& path, int& errorNumber) {
     return file;
 }
 
+std::optional<std::uint64_t> fileWriteTime(const std::string& path) {
+    // The settings file is asked about once a second: its local spelling is kept, so that the
+    // question allocates nothing.
+    if (fileTimeObserver) {
+        fileTimeObserver(path);
+    }
+    static std::string asked;
+    static std::string local;
+    if (path != asked) {
+        asked = path;
+        local = localPath(path);
+    }
+    struct stat info {};
+    if (::stat(local.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 1'000'000'000u +
+           static_cast<std::uint64_t>(info.st_mtim.tv_nsec);
+}
+
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,
                          std::int32_t defaultValue, const std::string& path) {
     if (iniReadObserver) {

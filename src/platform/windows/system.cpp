@@ -69,6 +69,23 @@ std::FILE* openForReading(const std::string& path, int& errorNumber) {
     return errorNumber == 0 ? file : nullptr;
 }
 
+std::optional<std::uint64_t> fileWriteTime(const std::string& path) {
+    // Asked about once a second for the settings file: its wide spelling is kept.
+    static std::string asked;
+    static std::wstring wide;
+    if (path != asked) {
+        asked = path;
+        wide = toWide(path);
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
+    }
+    return (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
+}
+
 std::uint32_t iniReadInt(const std::string& section, const std::string& key,
                          std::int32_t defaultValue, const std::string& path) {
     return GetPrivateProfileIntW(toWide(section).c_str(), toWide(key).c_str(), defaultValue,

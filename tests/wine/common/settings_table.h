@@ -1,5 +1,5 @@
 #pragma once
-// The settings file as the plug-in writes it: its 27 keys in the order of a full save, with their
+// The settings file as the plug-in writes it: its keys in the order of a full save, with their
 // built-in values. The tests under Wine build their expectations from this table.
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ struct SettingsKey {
     std::int64_t builtIn;
 };
 
-inline constexpr std::array<SettingsKey, 27> settingsKeys{{
+inline constexpr std::array<SettingsKey, 28> settingsKeys{{
     {"Keys", "Slow Down", 107},
     {"Keys", "Faster", 109},
     {"Keys", "Toggle Slowmo", 74},
@@ -42,9 +42,10 @@ inline constexpr std::array<SettingsKey, 27> settingsKeys{{
     {"Menu", "Enter", 13},
     {"Debug", "HUD", 0},
     {"Saved", "Timescale", 100},
+    {"Pad Menu", "Open Combo", 0},
 }};
 
-// The values of all 27 keys, in table order.
+// The values of all keys, in table order.
 using SettingsValues = std::array<std::int64_t, settingsKeys.size()>;
 
 inline SettingsValues builtInValues() {

@@ -27,6 +27,8 @@ const Scenario scenarios[] = {
     {"missing-sounds", kv::wine::missingSounds},
     {"no-controller", kv::wine::noController},
     {"controller-rumble", kv::wine::controllerRumble},
+    {"pad-menu", kv::wine::padMenu},
+    {"live-edit", kv::wine::liveEdit},
 };
 
 } // namespace

@@ -4,8 +4,8 @@
 // pad, one read a tick and the motors written only when a rumble starts and when it ends.
 #include "checks.h"
 #include "documents.h"
+#include "fake_pad.h"
 #include "game.h"
-#include "import_patch.h"
 #include "scenarios.h"
 
 #include <windows.h>
@@ -20,64 +20,6 @@
 namespace kv::wine {
 
 namespace {
-
-constexpr DWORD notConnected = ERROR_DEVICE_NOT_CONNECTED;
-
-// The pad on user index 0; the other indices are empty.
-struct Pad {
-    bool connected = false;
-    WORD buttons = 0;
-    std::array<int, XUSER_MAX_COUNT> reads{};
-    int writesElsewhere = 0;
-    std::vector<std::pair<WORD, WORD>> writes; // index 0's motor speeds, in order
-} pad;
-
-DWORD WINAPI readPad(DWORD userIndex, XINPUT_STATE* state) {
-    if (userIndex < XUSER_MAX_COUNT) {
-        ++pad.reads[userIndex];
-    }
-    if (userIndex != 0 || !pad.connected) {
-        return notConnected;
-    }
-    ZeroMemory(state, sizeof *state);
-    state->Gamepad.wButtons = pad.buttons;
-    return ERROR_SUCCESS;
-}
-
-DWORD WINAPI writePad(DWORD userIndex, XINPUT_VIBRATION* vibration) {
-    if (userIndex != 0) {
-        ++pad.writesElsewhere;
-        return notConnected;
-    }
-    pad.writes.emplace_back(vibration->wLeftMotorSpeed, vibration->wRightMotorSpeed);
-    return pad.connected ? ERROR_SUCCESS : notConnected;
-}
-
-// The plug-in loaded with its XInput imports pointed at the scenario's pad, and started.
-class PadGame {
-  public:
-    PadGame()
-        : ok_(game.loadHostAndPlugin()),
-          readPatch_(GetModuleHandleW(L"Kronavell.asi"), "xinput9_1_0.dll", "XInputGetState",
-                     reinterpret_cast<void*>(&readPad)),
-          writePatch_(GetModuleHandleW(L"Kronavell.asi"), "xinput9_1_0.dll", "XInputSetState",
-                      reinterpret_cast<void*>(&writePad)) {
-        ok_ = ok_ && check(readPatch_.active() && writePatch_.active(),
-                           "the plug-in imports XInputGetState and XInputSetState");
-        if (ok_) {
-            game.runFrames(1);
-        }
-    }
-    bool ok() const { return ok_; }
-    bool slowMotionOn() const { return !game.timeScales(game.lastFrame()).empty(); }
-
-    Game game;
-
-  private:
-    bool ok_;
-    ImportPatch readPatch_;
-    ImportPatch writePatch_;
-};
 
 int readsOfIndex0During(Game& game, int ms) {
     const int before = pad.reads[0];
@@ -116,7 +58,7 @@ void noController() {
     if (!freshDocuments()) {
         return;
     }
-    pad = Pad{};
+    pad = FakePad{};
     PadGame run;
     if (!run.ok()) {
         return;
@@ -149,7 +91,7 @@ void controllerRumble() {
     if (!freshDocuments()) {
         return;
     }
-    pad = Pad{};
+    pad = FakePad{};
     pad.connected = true;
     PadGame run;
     if (!run.ok()) {

@@ -18,5 +18,7 @@ void missingSounds();
 void menu();
 void noController();
 void controllerRumble();
+void padMenu();
+void liveEdit();
 
 } // namespace kv::wine

@@ -161,8 +161,17 @@ Action parseLine(const std::string& line) {
     } else if (verb == "setting") {
         action.verb = Verb::setting;
         const std::size_t equals = rest.find('=');
-        const std::vector<std::string> left = words(rest.substr(0, equals));
-        if (equals == std::string::npos || left.size() < 2) {
+        // A section of more than one word stands in brackets: "setting [Pad Menu] Open Combo =
+        // 768".
+        const std::size_t close = rest.rfind(']', equals);
+        const bool bracketed = !rest.empty() && rest[0] == '[' && close != std::string::npos;
+        std::vector<std::string> left = words(rest.substr(
+            bracketed ? close + 1 : 0,
+            equals == std::string::npos ? equals : equals - (bracketed ? close + 1 : 0)));
+        if (bracketed) {
+            left.insert(left.begin(), trimmed(rest.substr(1, close - 1)));
+        }
+        if (equals == std::string::npos || left.size() < 2 || left[0].empty()) {
             throw LineError("expected \"setting SECTION KEY = VALUE\"");
         }
         action.section = left[0];

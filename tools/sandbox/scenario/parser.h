@@ -3,6 +3,7 @@
 //
 //   say TEXT                       heading TEXT
 //   setting SECTION KEY = VALUE    start    restart
+//   setting [SECTION WORDS] KEY = VALUE
 //   wait DURATION                  shoot [for DURATION]
 //   press KEY [for DURATION]       hold KEY    release KEY
 //   pad BUTTONS [for DURATION]     controller plugged|unplugged

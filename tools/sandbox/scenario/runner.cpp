@@ -2,11 +2,14 @@
 
 #include "core/state.h"
 #include "platform/platform.h"
+#include "platform/portable/local_path.h"
 #include "scenario/names.h"
 #include "settings/key_names.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 namespace kv::sandbox {
 
@@ -70,10 +73,19 @@ void Runner::writeSetting(const Action& action) {
     const std::string folder = *documents + "\\Kronavell\\";
     platform::createDirectory(folder);
     platform::createDirectory(folder + "config\\");
-    platform::iniWriteString(action.section, action.key, std::to_string(action.value),
-                             folder + "config\\slowmo.ini");
-    timeline_.note("settings",
-                   text + " written by hand" + (started_ ? " (read at the next start)" : ""));
+    const std::string file = folder + "config\\slowmo.ini";
+    platform::iniWriteString(action.section, action.key, std::to_string(action.value), file);
+    if (started_) {
+        // The sandbox's frames take no real time, so the plug-in's last write may carry the same
+        // file time as this one: the edit is dated a second on, as an editor's would be.
+        const std::filesystem::path local = platform::localPath(file);
+        std::error_code ignored;
+        std::filesystem::last_write_time(
+            local, std::filesystem::last_write_time(local, ignored) + std::chrono::seconds(1),
+            ignored);
+    }
+    timeline_.note("settings", text + " written by hand" +
+                                   (started_ ? " (the plug-in reads it within a second)" : ""));
     timeline_.observeSettingsQuietly();
 }
 

@@ -1,7 +1,9 @@
 #include "timeline/timeline.h"
 
 #include "core/state.h"
+#include "platform/portable/ini_observer.h"
 #include "platform/portable/local_path.h"
+#include "settings/setting_keys.h"
 #include "settings/settings.h"
 
 #include <cmath>
@@ -20,6 +22,13 @@ std::string decimals(double value, int places) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", places, value);
     return text;
+}
+
+// A setting's value as the file spells it: signed fields with their sign.
+std::string settingText(std::size_t index, std::uint32_t value) {
+    return settingKeys[index].signedField != nullptr
+               ? std::to_string(static_cast<std::int32_t>(value))
+               : std::to_string(value);
 }
 
 std::string runnerText(const standin::World& world) {
@@ -91,6 +100,13 @@ Timeline::Timeline(const standin::Host& host, std::ostream& out)
         rumbleSeen_.push_back(pad.vibrationLog.size());
         motors_.emplace_back(0, 0);
     }
+    platform::iniReadObserver = [this](const std::string&, const std::string&) {
+        ++settingsReads_;
+    };
+}
+
+Timeline::~Timeline() {
+    platform::iniReadObserver = nullptr;
 }
 
 void Timeline::add(const std::string& kind, const std::string& text) {
@@ -125,6 +141,7 @@ void Timeline::forgetPlugin() {
     noticeVisible_ = false;
     flashOn_ = false;
     flashState_ = -1;
+    settingValues_.reset();
 }
 
 void Timeline::observeSettingsQuietly() {
@@ -157,6 +174,31 @@ void Timeline::observeFrame() {
         }
     }
     watchFlash();
+    watchSettingsReads();
+}
+
+// A read after the plug-in's start-up is the settings file taken in again after an edit.
+void Timeline::watchSettingsReads() {
+    static_assert(std::tuple_size_v<decltype(settingValues_)::value_type> == settingKeys.size());
+    std::array<std::uint32_t, settingKeys.size()> now{};
+    for (std::size_t i = 0; i < settingKeys.size(); ++i) {
+        now[i] = settingKeys[i].read(settings);
+    }
+    if (settingValues_ && settingsReads_ > 0) {
+        std::string changed;
+        for (std::size_t i = 0; i < settingKeys.size(); ++i) {
+            if (now[i] != (*settingValues_)[i]) {
+                changed += std::string(changed.empty() ? "" : ", ") + "[" + settingKeys[i].section +
+                           "] " + settingKeys[i].key + " " + settingText(i, (*settingValues_)[i]) +
+                           " -> " + settingText(i, now[i]);
+            }
+        }
+        add("settings", "the file, edited elsewhere, is read again (" +
+                            std::to_string(settingsReads_) +
+                            " keys): " + (changed.empty() ? "nothing changed" : changed));
+    }
+    settingsReads_ = 0;
+    settingValues_ = now;
 }
 
 void Timeline::watchTimeScale(const standin::FrameRecord& frame) {

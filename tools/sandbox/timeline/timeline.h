@@ -7,7 +7,10 @@
 #include "timeline/settings_watch.h"
 #include "timeline/sound_names.h"
 
+#include <array>
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,9 @@ struct TimelineEvent {
 class Timeline {
   public:
     Timeline(const standin::Host& host, std::ostream& out);
+    ~Timeline();
+    Timeline(const Timeline&) = delete;
+    Timeline& operator=(const Timeline&) = delete;
 
     // Compares the last frame of the host with what was seen before and writes what changed.
     void observeFrame();
@@ -45,6 +51,7 @@ class Timeline {
     void watchRumble();
     void watchNotices();
     void watchFlash();
+    void watchSettingsReads();
 
     const standin::Host& host_;
     std::ostream& out_;
@@ -65,6 +72,10 @@ class Timeline {
     bool flashOn_ = false;
     int flashState_ = -1;
     int lastRunLine_ = 0;
+    // The settings file's reads (iniReadInt calls) since the last frame, and every setting's
+    // value as last seen; nothing seen before the plug-in's first frame.
+    int settingsReads_ = 0;
+    std::optional<std::array<std::uint32_t, 28>> settingValues_;
 };
 
 // Names of what the plug-in shows, shared with the pictures' captions.
