@@ -14,10 +14,10 @@ set -euo pipefail
 demo=(cmake ninja-build g++ python3 pkgconf libstb-dev libsdl2-dev fonts-dejavu-core
       googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # The rest of the test command: the format check, clang with its sanitizer and fuzzer runtimes,
-# the MinGW-w64 cross compiler, Wine, the release package's zip tools and a virtual display for
-# the live window's test.
+# the MinGW-w64 cross compiler, Wine, the release package's zip tools, a virtual display for
+# the live window's test, and valgrind for the instruction count per tick.
 rest=(clang-format clang libclang-rt-dev g++-mingw-w64-x86-64-posix wine wine64 zip unzip
-      xvfb xauth)
+      xvfb xauth valgrind)
 
 packages=("${demo[@]}" "${rest[@]}")
 list=false
