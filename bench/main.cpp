@@ -2,6 +2,7 @@
 // when the benchmarks are repeated). Fails when a steady tick allocated.
 #include "allocation_count.h"
 #include "tick_bench.h"
+#include "tick_cases.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
 
     constexpr double goal = 1.5;
     bool printed = false;
-    for (const char* name : kv::bench::caseNames) {
+    for (int which = 0; which < kv::bench::caseCount; ++which) {
+        const char* name = kv::bench::tickCases[which].name;
         const auto tick = reporter.nanoseconds.find(std::string("tick/") + name);
         const auto floor = reporter.nanoseconds.find(std::string("floor/") + name);
         if (tick == reporter.nanoseconds.end() || floor == reporter.nanoseconds.end()) {

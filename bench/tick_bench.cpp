@@ -5,99 +5,22 @@
 
 #include "allocation_count.h"
 #include "quiet_host.h"
-
-#include "app/script.h"
-#include "display/pages.h"
-#include "flash/flash_run.h"
-#include "settings/settings.h"
-#include "standin/host.h"
-#include "standin/part_state.h"
+#include "tick_cases.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace kv::bench {
 
 bool steadyTickAllocated = false;
 
-namespace {
-
-constexpr int frameMs = 16;
-constexpr int warmUpTicks = 200;
-
-// The plug-in loaded in a stand-in host with its own documents folder, past its start-up and
-// with the welcome notice gone; then the quiet host answers its natives.
-class LoadedPlugin {
-  public:
-    explicit LoadedPlugin(bool withController = false) {
-        host.controllers[0].connected = withController;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kronavell-bench-XXXXXX").string();
-        documents_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        ::setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
-        std::filesystem::current_path(KRONAVELL_GAME_DIR);
-        host.load();
-        host.runFramesInline(10);
-        host.forgetRecords(0);
-        dismissNotice();
-        answerQuietly();
-    }
-    ~LoadedPlugin() {
-        host.unload();
-        std::error_code ignored;
-        std::filesystem::remove_all(documents_, ignored);
-    }
-    LoadedPlugin(const LoadedPlugin&) = delete;
-    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
-
-    void tick() {
-        host.advanceClock(frameMs);
-        kv::tick();
-    }
-    void settle() {
-        for (int i = 0; i < warmUpTicks; ++i) {
-            tick();
-        }
-    }
-
-    standin::Host host;
-
-  private:
-    std::filesystem::path documents_;
-};
-
-// The four cases.
-void idle() {} // the status indicator alone
-
-void menuOnLongestPage() {
-    menu::state.menuOpen = true;
-    showFlashSettingsPage();
-}
-
-void flashRun() {
-    settingsfile::record.wallRunning = 1;
-    settingsfile::record.particleFx = 1;
-    toggleFlashMode();
-}
-
-void overlayOn() {
-    flashRun();
-    settingsfile::record.debugHud = 1;
-}
-
-void (*const cases[])() = {idle, menuOnLongestPage, flashRun, overlayOn};
-
-} // namespace
-
 // The benchmarks are named after these two: "tick/<case>" and "floor/<case>".
 namespace cost {
 
 void tick(benchmark::State& bench, int which) {
     LoadedPlugin plugin;
-    cases[which]();
+    tickCases[which].setUp();
     plugin.settle();
     const std::uint64_t before = allocationCount();
 
@@ -116,7 +39,7 @@ void tick(benchmark::State& bench, int which) {
 
 void floor(benchmark::State& bench, int which) {
     LoadedPlugin plugin;
-    cases[which]();
+    tickCases[which].setUp();
     plugin.settle();
     const std::vector<RecordedCall> calls = recordCalls([&] { plugin.tick(); });
     for (auto _ : bench) {
@@ -164,7 +87,5 @@ BENCHMARK_CAPTURE(poll, noController, false);
 BENCHMARK_CAPTURE(poll, controller, true);
 
 } // namespace xinput
-
-const char* const caseNames[caseCount] = {"idle", "menu", "flash", "overlay"};
 
 } // namespace kv::bench

@@ -6,7 +6,7 @@
 # --live (a window to play in by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --demo
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$(nproc)" --target kronavell_sandbox kronavell_sounds
 documents=build/linux/sandbox-documents

@@ -26,6 +26,7 @@ Host::Host() {
     defineBasicNatives(*this);
     defineDrawingNatives(*this);
     defineFlashNatives(*this);
+    world.aimCamera();
 }
 
 Host::~Host() {
@@ -60,8 +61,6 @@ void Host::unload() {
         turnChanged_.notify_all();
         scriptThread_.join();
     }
-    scriptMain_ = nullptr;
-    keyboardHandler_ = nullptr;
     terminating_ = false;
     scriptEnded_ = false;
     messageBoxOpen_ = false;
@@ -117,6 +116,7 @@ void Host::runFrames(int n) {
         record.index = static_cast<int>(frames_.size());
         frames_.push_back(std::move(record));
         world.pendingText = DrawnText{};
+        world.aimCamera();
         if (!scriptThread_.joinable()) {
             scriptThread_ = std::thread([this] { scriptThreadMain(); });
         }
@@ -131,6 +131,7 @@ void Host::runFramesInline(int n) {
         record.index = framesForgotten_ + static_cast<int>(frames_.size());
         frames_.push_back(std::move(record));
         world.pendingText = DrawnText{};
+        world.aimCamera();
         if (!startedInline_) {
             startedInline_ = true;
             kv::startUp();
@@ -151,6 +152,7 @@ void Host::forgetRecords(std::size_t keep) {
     sounds.clear();
     messageBoxes.clear();
     shellCalls.clear();
+    registrations.clear();
     for (Controller& pad : controllers) {
         pad.vibrationLog.clear();
     }
@@ -195,21 +197,39 @@ void Host::closeMessageBox() {
     endFrameUnlessHeld();
 }
 
+namespace {
+
+template <class Fn> const void* address(Fn fn) {
+    return reinterpret_cast<const void*>(fn);
+}
+
+} // namespace
+
 void Host::scriptRegister(void* module, host::ScriptMainFn fn) {
+    registrations.push_back({"scriptRegister", {module, address(fn)}});
     module_ = module;
     scriptMain_ = fn;
 }
 
-void Host::scriptUnregister(void* /*module*/) {
-    scriptMain_ = nullptr;
+// As the real host does, an unregister call removes only what it names.
+void Host::scriptUnregister(void* module) {
+    registrations.push_back({"scriptUnregister", {module}});
+    if (module == module_) {
+        scriptMain_ = nullptr;
+        module_ = nullptr;
+    }
 }
 
 void Host::keyboardHandlerRegister(host::KeyboardHandlerFn fn) {
+    registrations.push_back({"keyboardHandlerRegister", {address(fn)}});
     keyboardHandler_ = fn;
 }
 
-void Host::keyboardHandlerUnregister(host::KeyboardHandlerFn /*fn*/) {
-    keyboardHandler_ = nullptr;
+void Host::keyboardHandlerUnregister(host::KeyboardHandlerFn fn) {
+    registrations.push_back({"keyboardHandlerUnregister", {address(fn)}});
+    if (fn == keyboardHandler_) {
+        keyboardHandler_ = nullptr;
+    }
 }
 
 void Host::scriptWait(std::uint32_t /*ms*/) {

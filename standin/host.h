@@ -50,13 +50,17 @@ class Host : public NativeHost {
     // --- loading ---
     // Resets the plug-in's records to their at-load values and runs the library entry's attach.
     void load();
-    // Runs the library entry's detach and ends the script thread.
+    // Runs the library entry's detach and ends the script thread. What stays registered is left
+    // registered, as the real host leaves it: only the plug-in's own unregister calls remove it.
     void unload();
     // Hides one of the eight host functions from the plug-in (by its plain name), as an outdated
     // or broken host would.
     void hideExport(const std::string& name) { hiddenExports_.push_back(name); }
     bool scriptRegistered() const { return scriptMain_ != nullptr; }
     bool keyboardHandlerRegistered() const { return keyboardHandler_ != nullptr; }
+    // Every call of scriptRegister, scriptUnregister, keyboardHandlerRegister and
+    // keyboardHandlerUnregister, in order, as the host received it.
+    std::vector<HostCallRecord> registrations;
 
     // --- frames ---
     // Runs n frames: each resumes the script until it yields (the first frame runs its start-up
@@ -75,7 +79,7 @@ class Host : public NativeHost {
     // (fuzz targets, the soak, benchmarks); a host runs its frames one way or the other.
     void runFramesInline(int n);
     // Forgets the records of every frame but the last `keep`, and every sound, message box, shell
-    // call and vibration so far, so that a long run's memory stays flat.
+    // call, vibration and registration so far, so that a long run's memory stays flat.
     void forgetRecords(std::size_t keep = 1);
 
     // --- clocks ---

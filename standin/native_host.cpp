@@ -1,15 +1,16 @@
 #include "standin/native_host.h"
 
 #include "backend/portable/call_log.h"
+#include "standin/game_natives.h"
 
 #include <cstdio>
 
 namespace kv::standin {
 
-void NativeHost::defineNative(const host::Native& native, std::string argKinds,
-                              NativeHandler handler) {
-    natives_[native.hash] =
-        NativeDefinition{std::string(native.name), std::move(argKinds), std::move(handler)};
+void NativeHost::defineNative(std::string_view name, NativeHandler handler) {
+    const GameNative& native = gameNative(name);
+    natives_[native.hash] = NativeDefinition{std::string(native.name), std::string(native.argKinds),
+                                             std::move(handler)};
 }
 
 void NativeHost::nativeInit(std::uint64_t hash) {

@@ -3,7 +3,6 @@
 // (init, push, call), and the recording of every call into the frame under way. The Linux host
 // (host.h) and the stand-in ScriptHookV.dll (standin/windows/) both build on it, so they dispatch
 // and record natives the same way.
-#include "host/native.h"
 #include "standin/records.h"
 #include "standin/world.h"
 
@@ -12,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv::standin {
@@ -29,9 +29,10 @@ class NativeHost {
     NativeHost(const NativeHost&) = delete;
     NativeHost& operator=(const NativeHost&) = delete;
 
-    // argKinds holds one letter for every argument the game reads: a call that pushes more or
-    // fewer is recorded as such (NativeCallRecord::argCountRight).
-    void defineNative(const host::Native& native, std::string argKinds, NativeHandler handler = {});
+    // Answers the game's native of that name (standin/game_natives.h: its hash and the arguments
+    // the game reads) with the handler. A call that pushes more or fewer arguments than the game
+    // reads is recorded as such (NativeCallRecord::argCountRight).
+    void defineNative(std::string_view name, NativeHandler handler = {});
     // The number of arguments a defined native takes, or nothing for an unknown hash.
     std::optional<std::size_t> argumentCount(std::uint64_t hash) const;
     World world;

@@ -75,4 +75,30 @@ const DrawnText* FrameRecord::findText(const std::string& contains) const {
     return nullptr;
 }
 
+std::vector<std::string> registrationTexts(const std::vector<HostCallRecord>& calls) {
+    std::vector<const void*> seen;
+    std::vector<std::string> texts;
+    for (const HostCallRecord& call : calls) {
+        std::string text = call.function + "(";
+        for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+            const void* argument = call.arguments[i];
+            text += i ? ", " : "";
+            if (argument == nullptr) {
+                text += "null";
+                continue;
+            }
+            std::size_t letter = 0;
+            while (letter < seen.size() && seen[letter] != argument) {
+                ++letter;
+            }
+            if (letter == seen.size()) {
+                seen.push_back(argument);
+            }
+            text += static_cast<char>('A' + letter % 26);
+        }
+        texts.push_back(text + ")");
+    }
+    return texts;
+}
+
 } // namespace kv::standin

@@ -86,6 +86,18 @@ struct FrameRecord {
     const DrawnText* findText(const std::string& contains) const;
 };
 
+// One call of a host function that registers or unregisters: its plain name and its arguments
+// (the module handle, the script's main function, the keyboard handler) as addresses.
+struct HostCallRecord {
+    std::string function;
+    std::vector<const void*> arguments;
+    bool operator==(const HostCallRecord&) const = default;
+};
+
+// The calls as texts, each address named by a letter in the order it first appears and null as
+// "null": "scriptRegister(A, B)", "keyboardHandlerRegister(C)", "scriptUnregister(A)", ...
+std::vector<std::string> registrationTexts(const std::vector<HostCallRecord>& calls);
+
 class NativeContext;
 using NativeHandler = std::function<void(NativeContext&)>;
 

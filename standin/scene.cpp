@@ -1,4 +1,5 @@
-// The scene line probes hit, and the frame step that moves the player ped through it.
+// The scene line probes hit, the frame step that moves the player ped through it, and the camera
+// aimed behind the ped.
 #include "standin/world.h"
 
 #include <algorithm>
@@ -162,6 +163,13 @@ std::optional<float> Scene::waterAt(float x, float y, float z) const {
         }
     }
     return surface;
+}
+
+void World::aimCamera() {
+    const float aspect = screenHeight > 0 && screenWidth > 0
+                             ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight)
+                             : 16.0f / 9.0f;
+    camera = FollowCamera({position, heading, pitch}, cameraYaw, aspect);
 }
 
 bool World::submerged() const {

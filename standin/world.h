@@ -1,6 +1,8 @@
 #pragma once
 // The small game world the stand-in host's natives act on.
 #include "host/types.h"
+#include "standin/camera.h"
+#include "standin/geometry.h"
 #include "standin/records.h"
 
 #include <array>
@@ -15,13 +17,6 @@ namespace kv::standin {
 
 class Host;
 class NativeHost;
-
-// A point or a velocity in the world (metres, metres per second).
-struct Point3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-};
 
 // A solid axis-aligned box standing in the scene: a wall, a platform, a step.
 struct Box {
@@ -118,6 +113,11 @@ struct World {
     }
     float cameraYaw = 0.0f;    // GET_GAMEPLAY_CAM_ROT's z: -180 to 180
     std::int32_t viewMode = 1; // GET_FOLLOW_PED_CAM_VIEW_MODE: 4 is the first-person view
+    // The camera _WORLD3D_TO_SCREEN2D projects through: aimed by aimCamera, held for a frame.
+    FollowCamera camera;
+    // Aims the camera behind the ped as it stands now, at cameraYaw; the host does so at the
+    // start of every frame.
+    void aimCamera();
 
     // --- what line probes and the water ask about ---
     Scene scene;

@@ -65,6 +65,10 @@ struct HeldButtons {
     std::uint16_t buttons;
 };
 
+void PrintTo(const HeldButtons& held, std::ostream* out) {
+    *out << held.name;
+}
+
 class OneReadATickTest : public ControllerReadsTest,
                          public ::testing::WithParamInterface<HeldButtons> {};
 

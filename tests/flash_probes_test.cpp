@@ -46,26 +46,38 @@ TEST_F(FlashProbeTest, AProbeIgnoresThePlayerAndReportsHitAndEndPoint) {
 
 TEST_F(FlashProbeTest, WithTheDebugHudProbesAreMarkedAndCounted) {
     settingsfile::record.debugHud = 1;
+    // The camera 5.5 m behind the ped (facing north), 1.2 m above it and 0.4 m to its right,
+    // looking 8 degrees down, 50 degrees from the screen's top to its bottom.
     world().position = {0.0f, 0.0f, 1.0f};
+    world().cameraYaw = 0.0f;
+    world().aimCamera();
     std::int32_t hit = 0;
     Vector3 end;
-    // From 1 m up to 5 m down: the end point lies 4 m below the ground, the hit on it.
-    auto calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, -4.0f, hit, end); });
+    // From 1 m up to 4 m ahead and 1 m down: the end point lies below the ground, the hit on it
+    // halfway.
+    auto calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 4.0f, -1.0f, hit, end); });
     const std::vector<std::string> marker{"_WORLD3D_TO_SCREEN2D", "_GET_SCREEN_ACTIVE_RESOLUTION",
                                           "DRAW_RECT"};
     EXPECT_EQ(names(calls), probeCalls(1) + marker + marker);
     const auto rects = only(calls, "DRAW_RECT");
-    EXPECT_EQ(rects[0].text(),
-              "DRAW_RECT(0.500000, 0.750000, 0.001042, 0.001852, 255, 0, 0, 255, 0)")
-        << "requested end point, red";
-    EXPECT_EQ(rects[1].text(),
-              "DRAW_RECT(0.500000, 0.550000, 0.001042, 0.001852, 255, 255, 0, 255, 0)")
-        << "reported end point, yellow";
+    const struct {
+        const char* what;
+        float x, y;
+        const char* colour;
+    } expected[] = {
+        {"requested end point, red", 0.475514f, 0.700971f, ", 255, 0, 0, 255, 0)"},
+        {"reported end point, yellow", 0.468802f, 0.657346f, ", 255, 255, 0, 255, 0)"},
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(rects[i].floatArg(0), expected[i].x, 2e-6f) << expected[i].what;
+        EXPECT_NEAR(rects[i].floatArg(1), expected[i].y, 2e-6f) << expected[i].what;
+        EXPECT_THAT(rects[i].text(), ::testing::EndsWith(expected[i].colour)) << expected[i].what;
+    }
     EXPECT_EQ(flash::run.raysCast, 1u);
     EXPECT_EQ(flash::run.hitsRegistered, 1u);
 
     // A miss counts as a probe only; a point the game cannot project gets no marker.
-    calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.5f, hit, end); });
+    calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 4.0f, 0.5f, hit, end); });
     EXPECT_EQ(flash::run.raysCast, 2u);
     EXPECT_EQ(flash::run.hitsRegistered, 1u);
     calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, -999.0f, hit, end); });

@@ -86,6 +86,7 @@ class KnownNativesTest : public PluginTest {
         host.world.holdControl(1, 21); // sprint
         host.world.holdControl(2, 32); // forward
         host.world.shooting = true;
+        host.world.scene.boxes.push_back({-20.0f, 1.5f, -1.0f, 20.0f, 1.9f, 8.0f}); // a wall ahead
         for (std::uint32_t key : {74u, 90u, 79u}) { // slow motion, Flash mode, menu
             press(key);
             host.runFrames(1);
@@ -113,6 +114,11 @@ TEST_F(KnownNativesTest, ABusySessionCallsOnlyKnownNatives) {
         }
     }
     EXPECT_THAT(unknown, ::testing::IsEmpty());
+    std::set<std::string> called;
+    for (const standin::NativeCallRecord& call : allCalls()) {
+        called.insert(call.name);
+    }
+    EXPECT_TRUE(called.contains("SET_ENTITY_ROTATION")) << "the session runs up the wall";
     EXPECT_TRUE(flash::run.flashModeEnabled);
     EXPECT_TRUE(menu::state.menuOpen);
     EXPECT_GT(host.frame().calls.size(), 100u);

@@ -174,6 +174,10 @@ struct SpentPressCase {
     std::function<bool()> actionState; // the state the bound action switches
 };
 
+void PrintTo(const SpentPressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CapturedPressTest : public MenuKeyCaptureTest,
                           public ::testing::WithParamInterface<SpentPressCase> {};
 

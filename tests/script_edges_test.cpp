@@ -3,7 +3,6 @@
 #include "plugin_fixture.h"
 
 #include "core/input.h"
-#include "host/natives.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +17,7 @@ using ScriptEdgesTest = PluginTest;
 TEST_F(ScriptEdgesTest, ATickThatThrowsLosesOnlyItselfAndTheScriptRunsOn) {
     startWith();
     int drawn = 0;
-    host.defineNative(natives::_DRAW_TEXT, "ffi", [&drawn](standin::NativeContext&) {
+    host.defineNative("_DRAW_TEXT", [&drawn](standin::NativeContext&) {
         if (drawn++ == 0) {
             throw std::bad_alloc();
         }

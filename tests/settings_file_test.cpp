@@ -24,6 +24,10 @@ struct ProtectedFileCase {
     mode_t mode;
 };
 
+void PrintTo(const ProtectedFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ProtectedSettingsFileTest : public PluginTest,
                                   public ::testing::WithParamInterface<ProtectedFileCase> {};
 
@@ -58,6 +62,10 @@ struct LeftoverCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> leave;
 };
+
+void PrintTo(const LeftoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LeftoverTemporaryTest : public PluginTest,
                               public ::testing::WithParamInterface<LeftoverCase> {};

@@ -96,6 +96,10 @@ struct LengthCase {
     std::uint32_t expectedData;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FitWavLengthsTest : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(FitWavLengthsTest, LowersOnlyLengthsBeyondTheImage) {
@@ -181,6 +185,10 @@ struct RefusedFileCase {
     std::function<void(const std::filesystem::path&)> make;
     const char* errorNumber;
 };
+
+void PrintTo(const RefusedFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RefusedSoundFileTest : public PluginTest,
                              public ::testing::WithParamInterface<RefusedFileCase> {};

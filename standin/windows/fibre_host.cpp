@@ -22,7 +22,16 @@ FibreHost& FibreHost::instance() {
     return host;
 }
 
+namespace {
+
+template <class Fn> const void* address(Fn fn) {
+    return reinterpret_cast<const void*>(fn);
+}
+
+} // namespace
+
 void FibreHost::scriptRegister(void* module, host::ScriptMainFn scriptMain) {
+    registrations_.push_back({"scriptRegister", {module, address(scriptMain)}});
     // One script at a time: a new registration replaces the one before.
     dropScriptFibre();
     module_ = module;
@@ -32,6 +41,7 @@ void FibreHost::scriptRegister(void* module, host::ScriptMainFn scriptMain) {
 }
 
 void FibreHost::scriptUnregister(void* module) {
+    registrations_.push_back({"scriptUnregister", {module}});
     if (module != module_) {
         return;
     }
@@ -41,10 +51,12 @@ void FibreHost::scriptUnregister(void* module) {
 }
 
 void FibreHost::keyboardHandlerRegister(host::KeyboardHandlerFn handler) {
+    registrations_.push_back({"keyboardHandlerRegister", {address(handler)}});
     keyboardHandler_ = handler;
 }
 
 void FibreHost::keyboardHandlerUnregister(host::KeyboardHandlerFn handler) {
+    registrations_.push_back({"keyboardHandlerUnregister", {address(handler)}});
     if (handler == keyboardHandler_) {
         keyboardHandler_ = nullptr;
     }

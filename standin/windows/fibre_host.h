@@ -40,6 +40,9 @@ class FibreHost final : public NativeHost {
     void keyEvent(std::uint32_t key, bool isUpNow);
     bool scriptRegistered() const { return scriptMain_ != nullptr; }
     bool keyboardHandlerRegistered() const { return keyboardHandler_ != nullptr; }
+    // Every call of the four register and unregister functions, in order, as the host received
+    // it (kept across clearRecords).
+    const std::vector<HostCallRecord>& registrations() const { return registrations_; }
 
     // --- records ---
     const std::vector<FrameRecord>& frames() const { return frames_; }
@@ -60,6 +63,7 @@ class FibreHost final : public NativeHost {
     std::uint64_t lastFrameAt_ = 0;
     bool keyDown_[256] = {};
 
+    std::vector<HostCallRecord> registrations_;
     std::vector<FrameRecord> frames_;
     FrameRecord outsideFrames_; // calls made outside any frame
 };

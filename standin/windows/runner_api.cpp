@@ -19,6 +19,16 @@ const FrameRecord* frameAt(int frame) {
     return &frames[static_cast<std::size_t>(frame)];
 }
 
+// Copies text into buffer (cut to size - 1 characters, always terminated); returns its length.
+int copyText(const std::string& text, char* buffer, int size) {
+    if (buffer != nullptr && size > 0) {
+        const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size - 1));
+        std::memcpy(buffer, text.data(), copied);
+        buffer[copied] = '\0';
+    }
+    return static_cast<int>(text.size());
+}
+
 } // namespace
 
 extern "C" {
@@ -39,6 +49,15 @@ __declspec(dllexport) int standinKeyboardHandlerRegistered() {
     return FibreHost::instance().keyboardHandlerRegistered() ? 1 : 0;
 }
 
+__declspec(dllexport) int standinRegistrationText(int index, char* buffer, int size) {
+    const std::vector<std::string> texts =
+        kv::standin::registrationTexts(FibreHost::instance().registrations());
+    if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) {
+        return -1;
+    }
+    return copyText(texts[static_cast<std::size_t>(index)], buffer, size);
+}
+
 __declspec(dllexport) void standinClearRecords() {
     FibreHost::instance().clearRecords();
 }
@@ -57,13 +76,7 @@ __declspec(dllexport) int standinCallText(int frame, int index, char* buffer, in
     if (record == nullptr || index < 0 || static_cast<std::size_t>(index) >= record->calls.size()) {
         return -1;
     }
-    const std::string text = record->calls[static_cast<std::size_t>(index)].text();
-    if (buffer != nullptr && size > 0) {
-        const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size - 1));
-        std::memcpy(buffer, text.data(), copied);
-        buffer[copied] = '\0';
-    }
-    return static_cast<int>(text.size());
+    return copyText(record->calls[static_cast<std::size_t>(index)].text(), buffer, size);
 }
 
 __declspec(dllexport) int standinTimeScaleCount(int frame) {

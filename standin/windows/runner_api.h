@@ -16,6 +16,10 @@ void standinKeyEvent(std::uint32_t key, int isUpNow);
 // 1 while a script / a keyboard handler is registered, else 0.
 int standinScriptRegistered();
 int standinKeyboardHandlerRegistered();
+// The host's register and unregister calls so far, as texts (registrationTexts of
+// standin/records.h): copies the one at index into buffer as standinCallText does; returns its
+// full length, or -1 when there is no such call.
+int standinRegistrationText(int index, char* buffer, int size);
 
 // Records: frames run since the last clear, and per frame the native calls as text ("NAME(arg,
 // ...)", as FrameRecord::callTexts gives them) and the SET_TIME_SCALE values.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -33,6 +34,11 @@ int countPixels(const Image& image, int x0, int y0, int x1, int y1,
         }
     }
     return count;
+}
+
+// The world of a screenshot as the camera saw it, without the plug-in's drawing.
+Image worldOf(const ScenarioRun& run, const std::string& name) {
+    return composeScreen(standin::FrameRecord{}, run.views.at(name));
 }
 
 bool yellow(Rgb c) {
@@ -119,15 +125,16 @@ TEST(DemoTimeline, FlashRunClimbsTheWallAndLandsBeyondIt) {
 void checkIndicatorBackingSitsAtTheTopCentre(const ScenarioRun& run) {
     SCOPED_TRACE("IndicatorBackingSitsAtTheTopCentre");
     const Image& screen = run.pictures.at("02-indicator-white");
+    const Image world = worldOf(run, "02-indicator-white");
     ASSERT_EQ(screen.width(), 1920);
     ASSERT_EQ(screen.height(), 1080);
     // DRAW_RECT(0.5, 0.025, 0.1, 0.05, 0, 255, 255, 75): 864 to 1056 across, 0 to 54 down.
     for (const auto& [x, y] : {std::pair{866, 2}, {1053, 52}, {870, 50}}) {
-        expectBlend(screen.at(x, y), backdropAt(y, 1080), {0, 255, 255}, 75,
+        expectBlend(screen.at(x, y), world.at(x, y), {0, 255, 255}, 75,
                     "inside at " + std::to_string(x) + "," + std::to_string(y));
     }
     for (const auto& [x, y] : {std::pair{862, 20}, {1058, 20}, {960, 56}}) {
-        EXPECT_EQ(screen.at(x, y), backdropAt(y, 1080)) << "outside at " << x << "," << y;
+        EXPECT_EQ(screen.at(x, y), world.at(x, y)) << "outside at " << x << "," << y;
     }
 }
 
@@ -155,28 +162,30 @@ void checkIndicatorTextIsCentredAndTakesItsColour(const ScenarioRun& run) {
 void checkSelectedMenuRowIsBrighterAndItsLabelRed(const ScenarioRun& run) {
     SCOPED_TRACE("SelectedMenuRowIsBrighterAndItsLabelRed");
     const Image& menu = run.pictures.at("06-menu-mod-settings");
+    const Image world = worldOf(run, "06-menu-mod-settings");
     // Row 0 (selected): DRAW_RECT(0.5, 0.25, 0.19, 0.04, 255, 255, 255, 200), 248 to 292 down.
     // Row 1: the same at 0.30 (302 to 346) with alpha 150.
-    expectBlend(menu.at(790, 288), backdropAt(288, 1080), {255, 255, 255}, 200, "selected row");
-    expectBlend(menu.at(790, 342), backdropAt(342, 1080), {255, 255, 255}, 150, "next row");
+    expectBlend(menu.at(790, 288), world.at(790, 288), {255, 255, 255}, 200, "selected row");
+    expectBlend(menu.at(790, 342), world.at(790, 342), {255, 255, 255}, 150, "next row");
     EXPECT_GT(countPixels(menu, 800, 248, 1120, 292, red), 30);
     EXPECT_EQ(countPixels(menu, 800, 302, 1120, 346, red), 0);
     EXPECT_GT(countPixels(menu, 800, 302, 1120, 346, dark), 30);
     // The title bar: DRAW_RECT(0.5, 0.2, 0.2, 0.025, 0, 0, 0, 200), under the title in white.
-    expectBlend(menu.at(780, 226), backdropAt(226, 1080), {0, 0, 0}, 200, "title bar");
+    expectBlend(menu.at(780, 226), world.at(780, 226), {0, 0, 0}, 200, "title bar");
     EXPECT_GT(countPixels(menu, 768, 200, 1152, 230, bright), 30);
 }
 
 void checkNoticeBoxHasItsBlueTitleBarOverTheBlackBox(const ScenarioRun& run) {
     SCOPED_TRACE("NoticeBoxHasItsBlueTitleBarOverTheBlackBox");
     const Image& notice = run.pictures.at("01-welcome-notice");
+    const Image world = worldOf(run, "01-welcome-notice");
     // Title bar: DRAW_RECT(0.5, 0.15, 0.75, 0.05, 0, 100, 255, 255): 240 to 1680, 135 to 189.
     for (const auto& [x, y] : {std::pair{242, 137}, {1677, 187}, {300, 170}}) {
         EXPECT_EQ(notice.at(x, y), (Rgb{0, 100, 255})) << x << "," << y;
     }
     // The box: DRAW_RECT(0.5, 0.5, 0.75, 0.7, 0, 0, 0, 250): 162 to 918 down.
-    expectBlend(notice.at(250, 600), backdropAt(600, 1080), {0, 0, 0}, 250, "box");
-    EXPECT_EQ(notice.at(250, 925), backdropAt(925, 1080));
+    expectBlend(notice.at(250, 600), world.at(250, 600), {0, 0, 0}, 250, "box");
+    EXPECT_EQ(notice.at(250, 925), world.at(250, 925));
     // The title's white letters are on the bar.
     EXPECT_GT(countPixels(notice, 240, 135, 1680, 189, bright), 100);
 }
@@ -232,6 +241,58 @@ void checkProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn(const ScenarioRun& r
     EXPECT_GE(texts, 50);
 }
 
+void checkWallProbeMarkersLandOnTheWallsFace(const ScenarioRun& run) {
+    SCOPED_TRACE("WallProbeMarkersLandOnTheWallsFace");
+    const standin::FrameRecord& frame = run.frames.at("12-flash-wall-run");
+    const Image world = worldOf(run, "12-flash-wall-run");
+    // The wall's west face, toward the runner, in the shade of the sun in the south-east: 0.55 of
+    // (196, 192, 182) and of (176, 172, 164) on alternate two-metre panels, counted from the
+    // wall's south-west corner on the ground (y -100, z 0).
+    const Rgb face{108, 106, 100};
+    const Rgb panel{97, 95, 90};
+    const auto runner = [](Rgb c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 20;
+    };
+    int onFace = 0;
+    int onRunner = 0;
+    for (std::size_t i = 0; i + 2 < frame.calls.size(); ++i) {
+        const standin::NativeCallRecord& projected = frame.calls[i];
+        const standin::NativeCallRecord& marker = frame.calls[i + 2];
+        // A point the probes report on the wall's face, at x 30, and the marker drawn for it.
+        if (projected.name != "_WORLD3D_TO_SCREEN2D" || marker.name != "DRAW_RECT" ||
+            projected.floatArg(0) != 30.0f) {
+            continue;
+        }
+        const float across = (projected.floatArg(1) + 100.0f) / 2.0f;
+        const float up = projected.floatArg(2) / 2.0f;
+        if (std::abs(across - std::round(across)) < 0.05f ||
+            std::abs(up - std::round(up)) < 0.05f) {
+            continue; // too near a panel's edge to tell which panel
+        }
+        const Rgb expected =
+            (static_cast<int>(across) + static_cast<int>(up)) % 2 == 0 ? face : panel;
+        const int x = static_cast<int>(marker.floatArg(0) * 1920.0f);
+        const int y = static_cast<int>(marker.floatArg(1) * 1080.0f);
+        const Rgb under = world.at(x, y);
+        if (under == expected) {
+            ++onFace;
+        } else if (runner(under)) {
+            ++onRunner; // the runner is between the camera and the wall there
+        } else {
+            ADD_FAILURE() << "the marker at " << x << "," << y << " of the point at height "
+                          << projected.floatArg(2) << " is on neither its panel of the wall nor "
+                          << "the runner: " << int{under.r} << "," << int{under.g} << ","
+                          << int{under.b};
+        }
+    }
+    EXPECT_GE(onFace, 5);
+    EXPECT_LE(onRunner, 5);
+    // The wall fills most of the picture, with the land at its foot along the bottom edge.
+    EXPECT_GT(countPixels(world, 0, 0, 1920, 900, [&](Rgb c) { return c == face || c == panel; }),
+              1920 * 900 / 2);
+    EXPECT_GT(countPixels(world, 0, 1040, 1920, 1080, [](Rgb c) { return c.g > c.r + 20; }), 1000);
+}
+
 void checkPlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide(const ScenarioRun& run) {
     SCOPED_TRACE("PlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide");
     const Image& plot = run.pictures.at("13-flash-run");
@@ -273,6 +334,7 @@ TEST(DemoPictures, ShowWhatTheDrawingCodeAskedFor) {
     checkSelectedMenuRowIsBrighterAndItsLabelRed(run);
     checkNoticeBoxHasItsBlueTitleBarOverTheBlackBox(run);
     checkProbeMarkersAndOverlayTextsLandWhereTheyWereDrawn(run);
+    checkWallProbeMarkersLandOnTheWallsFace(run);
     checkPlotShowsWallRunSlowMotionAndTheWallFromAboveAndTheSide(run);
     checkEveryPictureIsAFullSizePngFile(run);
 }

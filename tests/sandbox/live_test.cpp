@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -109,6 +110,9 @@ TEST(LiveMode, AKeyInTheWindowReachesThePlugInAndTheWindowShowsTheScreenshot) {
     LiveOptions options;
     options.frameMs = 16;
     options.frames = 1;
+    // The player faces west; the camera, looking north, swings round behind it a tenth of the
+    // way each frame.
+    run.host->world.heading = 90.0f;
     // A scripted key press on the window: keypad + down for four frames, then up.
     pushKey(SDL_SCANCODE_KP_PLUS, true);
     for (int frame = 0; frame < 4; ++frame) {
@@ -119,12 +123,14 @@ TEST(LiveMode, AKeyInTheWindowReachesThePlugInAndTheWindowShowsTheScreenshot) {
         playLive(window, *run.host, *run.runner, options);
     }
     EXPECT_EQ(kv::settings.timescale, 95);
+    EXPECT_NEAR(run.host->world.cameraYaw, 90.0f * (1.0f - std::pow(0.9f, 8.0f)), 0.01f);
     EXPECT_LT(run.find("indicator", "\"Slowmo: 95 %\""), run.events().size());
 
     // The game screen's part of the window holds the screenshot of the last frame, pixel for pixel.
     const Image shown = window.readBack();
+    const WorldView view = viewOf(run.host->world);
     const Image screenshot =
-        composeScreen(run.host->frame(), LiveWindow::screenWidth, LiveWindow::screenHeight);
+        composeScreen(run.host->frame(), view, LiveWindow::screenWidth, LiveWindow::screenHeight);
     int differing = 0;
     for (int y = 0; y < LiveWindow::screenHeight; ++y) {
         for (int x = 0; x < LiveWindow::screenWidth; ++x) {
@@ -132,9 +138,22 @@ TEST(LiveMode, AKeyInTheWindowReachesThePlugInAndTheWindowShowsTheScreenshot) {
         }
     }
     EXPECT_EQ(differing, 0);
-    // The indicator's backing is in it, at the top centre.
-    EXPECT_NE(shown.at(640, 10), backdropAt(10, LiveWindow::screenHeight));
-    EXPECT_EQ(shown.at(640, 40), backdropAt(40, LiveWindow::screenHeight));
+    // The indicator's backing is in it, at the top centre, over the world.
+    const Image world = composeScreen(standin::FrameRecord{}, view, LiveWindow::screenWidth,
+                                      LiveWindow::screenHeight);
+    EXPECT_NE(shown.at(640, 10), world.at(640, 10));
+    EXPECT_EQ(shown.at(640, 40), world.at(640, 40));
+    // And the world is the one the camera sees: the runner's red shirt at the middle of its back
+    // (0.2 m above its position), land at the bottom corner.
+    const std::optional<standin::ScreenPoint> back =
+        view.camera.project({0.0f, 0.0f, run.host->world.position.z + 0.2f});
+    ASSERT_TRUE(back.has_value());
+    const Rgb shirt = shown.at(static_cast<int>(back->x * LiveWindow::screenWidth),
+                               static_cast<int>(back->y * LiveWindow::screenHeight));
+    EXPECT_GT(shirt.r, 2 * shirt.g) << int{shirt.r} << "," << int{shirt.g} << "," << int{shirt.b};
+    const Rgb land = shown.at(5, LiveWindow::screenHeight - 5);
+    EXPECT_GT(land.g, land.r);
+    EXPECT_GT(land.g, land.b);
 }
 
 } // namespace

@@ -40,10 +40,12 @@ ScenarioRun::ScenarioRun(const std::string& scenarioText, bool withPictures)
     timeline = std::make_unique<Timeline>(*host, printed);
     const Pictures files = pngPictures((folder / "pictures").string());
     Pictures keeping;
-    keeping.screenshot = [this, files](const std::string& name, const standin::FrameRecord& frame) {
+    keeping.screenshot = [this, files](const std::string& name, const standin::FrameRecord& frame,
+                                       const standin::World& world) {
         frames[name] = frame;
-        this->pictures.insert_or_assign(name, composeScreen(frame));
-        return files.screenshot(name, frame);
+        views.insert_or_assign(name, viewOf(world));
+        this->pictures.insert_or_assign(name, composeScreen(frame, viewOf(world)));
+        return files.screenshot(name, frame, world);
     };
     keeping.plot = [this, files](const std::string& name, const std::vector<RunSample>& run,
                                  const standin::Scene& scene) {

@@ -2,6 +2,7 @@
 // A scenario run in a fresh stand-in host with its own documents folder, keeping the pictures it
 // asked for in memory (and as PNG files in a temporary folder).
 #include "render/image.h"
+#include "render/world_view.h"
 #include "scenario/parser.h"
 #include "scenario/runner.h"
 #include "timeline/timeline.h"
@@ -36,6 +37,7 @@ struct ScenarioRun {
     std::unique_ptr<Runner> runner;
     std::map<std::string, Image> pictures;
     std::map<std::string, standin::FrameRecord> frames; // the frame of each screenshot
+    std::map<std::string, WorldView> views;             // and the world it was taken in
 };
 
 } // namespace kv::sandbox::test

@@ -39,6 +39,7 @@ bool Game::bindApi(HMODULE host) {
     ok &= resolve(host, "standinKeyEvent", api_.keyEvent);
     ok &= resolve(host, "standinScriptRegistered", api_.scriptRegistered);
     ok &= resolve(host, "standinKeyboardHandlerRegistered", api_.keyboardRegistered);
+    ok &= resolve(host, "standinRegistrationText", api_.registrationText);
     ok &= resolve(host, "standinFrameCount", api_.frameCount);
     ok &= resolve(host, "standinCallCount", api_.callCount);
     ok &= resolve(host, "standinCallText", api_.callText);
@@ -147,6 +148,18 @@ std::vector<std::string> Game::calls(int frame) const {
         const int length = api_.callText(frame, i, nullptr, 0);
         std::string text(static_cast<std::size_t>(length) + 1, '\0');
         api_.callText(frame, i, text.data(), length + 1);
+        text.resize(static_cast<std::size_t>(length));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Game::registrations() const {
+    std::vector<std::string> texts;
+    for (int i = 0; host_ && api_.registrationText(i, nullptr, 0) >= 0; ++i) {
+        const int length = api_.registrationText(i, nullptr, 0);
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        api_.registrationText(i, text.data(), length + 1);
         text.resize(static_cast<std::size_t>(length));
         texts.push_back(text);
     }

@@ -74,6 +74,9 @@ class Game {
     // Calls of every frame so far that pushed more or fewer arguments than the game reads.
     std::vector<std::string> miscountedCalls() const;
     std::vector<float> timeScales(int frame) const;
+    // The host's register and unregister calls so far, addresses named by letters:
+    // "scriptRegister(A, B)", ..., "keyboardHandlerUnregister(C)".
+    std::vector<std::string> registrations() const;
 
   private:
     struct Api {
@@ -81,6 +84,7 @@ class Game {
         decltype(&standinKeyEvent) keyEvent = nullptr;
         decltype(&standinScriptRegistered) scriptRegistered = nullptr;
         decltype(&standinKeyboardHandlerRegistered) keyboardRegistered = nullptr;
+        decltype(&standinRegistrationText) registrationText = nullptr;
         decltype(&standinFrameCount) frameCount = nullptr;
         decltype(&standinCallCount) callCount = nullptr;
         decltype(&standinCallText) callText = nullptr;

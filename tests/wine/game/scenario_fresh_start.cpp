@@ -35,6 +35,13 @@ void freshStart() {
     check(game.unloadPlugin(), "FreeLibrary unloads the plug-in");
     check(!game.scriptRegistered(), "unloading unregistered the script");
     check(!game.keyboardHandlerRegistered(), "unloading unregistered the keyboard handler");
+    // What the host received: the unload names exactly the module and the handler the load
+    // registered, so no part of the plug-in stays registered once its code is gone.
+    checkEqual(
+        listText(game.registrations()),
+        std::string("[scriptRegister(A, B), keyboardHandlerRegister(C), scriptUnregister(A), "
+                    "keyboardHandlerUnregister(C)]"),
+        "the host's register and unregister calls");
     checkEqual(game.runFrames(1), 0, "no script runs after the unload");
 }
 

@@ -21,7 +21,7 @@ constexpr int plotShownHeight = sideWidth * plotHeight / plotWidth;
 // Sticks and triggers count as pushed beyond this.
 constexpr int deadZone = 8000;
 
-constexpr std::array<const char*, 12> keyHelp{{
+constexpr std::array<const char*, 13> keyHelp{{
     "Keys go to the plug-in as in the game:",
     "  J  slow motion on/off",
     "  keypad + / -  slower / faster",
@@ -31,6 +31,7 @@ constexpr std::array<const char*, 12> keyHelp{{
     "They also move the player:",
     "  Left Shift  sprint    W  forward",
     "  A / D  turn left / right",
+    "  (the camera swings round behind)",
     "A controller: its buttons are the pad's;",
     "  left stick moves, right trigger sprints.",
     "Close the window to stop.",
@@ -79,6 +80,21 @@ void moveWithAxis(standin::World& world, SDL_GameControllerAxis axis, int value)
     default:
         break;
     }
+}
+
+// The game's camera swings round behind a player who turns: a tenth of the way each frame, the
+// shorter way round.
+void swingCameraBehind(standin::World& world) {
+    const auto wrap = [](float degrees) {
+        while (degrees > 180.0f) {
+            degrees -= 360.0f;
+        }
+        while (degrees < -180.0f) {
+            degrees += 360.0f;
+        }
+        return degrees;
+    };
+    world.cameraYaw = wrap(world.cameraYaw + 0.1f * wrap(world.heading - world.cameraYaw));
 }
 
 } // namespace
@@ -246,6 +262,7 @@ void playLive(LiveWindow& window, standin::Host& host, Runner& runner, const Liv
                            : static_cast<int>(std::clamp<std::uint32_t>(now - last, 1, 100));
         last = now;
         runner.runFrames(1);
+        swingCameraBehind(host.world);
         window.rumble(host);
         // The plot is drawn again once a second while the run grows; a slow frame counts as 100 ms
         // at most, so that drawing it does not throw the runner.
@@ -254,7 +271,8 @@ void playLive(LiveWindow& window, standin::Host& host, Runner& runner, const Liv
             plot = drawPlot(runner.latestRun(), host.world.scene);
             plotted = samples;
         }
-        window.show(composeScreen(host.frame(), LiveWindow::screenWidth, LiveWindow::screenHeight),
+        window.show(composeScreen(host.frame(), viewOf(host.world), LiveWindow::screenWidth,
+                                  LiveWindow::screenHeight),
                     plot);
         const std::uint32_t spent = SDL_GetTicks() - now;
         if (options.frameMs == 0 && spent < frameGoalMs) {

@@ -23,8 +23,9 @@ std::string save(const Image& image, const std::string& folder, const std::strin
 
 Pictures pngPictures(const std::string& folder) {
     Pictures pictures;
-    pictures.screenshot = [folder](const std::string& name, const standin::FrameRecord& frame) {
-        return save(composeScreen(frame), folder, name);
+    pictures.screenshot = [folder](const std::string& name, const standin::FrameRecord& frame,
+                                   const standin::World& world) {
+        return save(composeScreen(frame, viewOf(world)), folder, name);
     };
     pictures.plot = [folder](const std::string& name, const std::vector<RunSample>& run,
                              const standin::Scene& scene) {

@@ -117,9 +117,9 @@ float textLineHeight(float scale, int height) {
     return scale * lineHeightPerScale * static_cast<float>(height);
 }
 
-Image composeScreen(const standin::FrameRecord& frame, int width, int height) {
-    Image image(width, height);
-    drawBackdrop(image);
+namespace {
+
+void drawPluginDrawing(Image& image, const standin::FrameRecord& frame) {
     // The game shows a script's texts above its rectangles whatever the order of the calls (the
     // menu draws each row's label before the row's backing).
     // The markers' rings go first, so that no ring covers another marker's square.
@@ -134,6 +134,22 @@ Image composeScreen(const standin::FrameRecord& frame, int width, int height) {
     for (const standin::DrawnText& text : frame.texts) {
         drawText(image, text);
     }
+}
+
+} // namespace
+
+Image composeScreen(const standin::FrameRecord& frame, int width, int height) {
+    Image image(width, height);
+    drawBackdrop(image);
+    drawPluginDrawing(image, frame);
+    return image;
+}
+
+Image composeScreen(const standin::FrameRecord& frame, const WorldView& view, int width,
+                    int height) {
+    Image image(width, height);
+    drawWorld(image, view);
+    drawPluginDrawing(image, frame);
     return image;
 }
 

@@ -243,7 +243,7 @@ void Runner::act(const Action& action) {
     case Verb::screenshot:
         startIfNeeded();
         if (pictures_.screenshot) {
-            const std::string file = pictures_.screenshot(action.text, host_.frame());
+            const std::string file = pictures_.screenshot(action.text, host_.frame(), world);
             written_.push_back(file);
             timeline_.note("screenshot", file);
         } else {

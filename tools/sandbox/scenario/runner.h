@@ -13,8 +13,10 @@
 namespace kv::sandbox {
 
 struct Pictures {
-    // A picture of the frame the host ran last; returns the file written.
-    std::function<std::string(const std::string& name, const standin::FrameRecord& frame)>
+    // A picture of the frame the host ran last, in the world as it stands; returns the file
+    // written.
+    std::function<std::string(const std::string& name, const standin::FrameRecord& frame,
+                              const standin::World& world)>
         screenshot;
     // A plot of the Flash run; returns the file written.
     std::function<std::string(const std::string& name, const std::vector<RunSample>& run,
