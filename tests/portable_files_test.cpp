@@ -4,8 +4,8 @@
 #include "case_names.h"
 #include "plugin_fixture.h"
 
-#include "platform/platform.h"
 #include "backend/portable/ini_text.h"
+#include "platform/platform.h"
 
 #include <gmock/gmock.h>
 
