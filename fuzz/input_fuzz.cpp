@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 10: { // options as a hand-edited file would set them
-            kv::Settings& s = kv::settings;
+            kv::Settings& s = kv::settingsfile::record;
             s.wallRunning = input.ConsumeBool();
             s.walkOnWater = input.ConsumeBool();
             s.particleFx = input.ConsumeIntegralInRange(0, 2);

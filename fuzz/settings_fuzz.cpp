@@ -8,6 +8,7 @@
 #include "backend/portable/file_encoding.h"
 #include "backend/portable/ini_text.h"
 #include "fuzz_check.h"
+#include "platform/platform.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "standin/part_state.h"
@@ -157,9 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         const auto& field = settingKeys[op.key];
-        field.write(kv::settings, op.value);
+        // One key changed and written at once, as signed decimal text, the way every single-key
+        // write of the plug-in stores it.
+        field.write(kv::settingsfile::record, op.value);
         const std::uint32_t stored = field.read(kv::settings);
-        kv::writeSetting(field.section, field.key, static_cast<std::int32_t>(stored));
+        kv::platform::iniWriteString(field.section, field.key,
+                                     std::to_string(static_cast<std::int32_t>(stored)),
+                                     *kv::settingsPath());
         checkKeyReadsBack(readFile(settingsFile()), op.key, stored);
     }
 
