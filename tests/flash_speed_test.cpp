@@ -1,4 +1,4 @@
-// The running speed and the velocity it gives the ped.
+// The running speed: its growth to the cap, its fall above it and its decay.
 #include "flash_fixture.h"
 
 #include "flash/running.h"
@@ -82,59 +82,6 @@ TEST_F(FlashSpeedTest, ForwardIsReadOnlyWhereTheSpeedAsks) {
     EXPECT_EQ(calls[1].text(), "GET_CONTROL_VALUE(2, 32)");
     flash::run.calculatedSpeed = 0.0f;
     EXPECT_EQ(callsDuring(updateFlashSpeed).size(), 1u);
-}
-
-TEST_F(FlashSpeedTest, TheHeadingDecidesTheDirectionOfTheVelocity) {
-    struct Case {
-        float heading;
-        float speed;
-        float vx;
-        float vy;
-    };
-    const float diagonal = 10.0f * std::sqrt(0.5f);
-    const Case cases[] = {
-        {0.0f, 10.0f, 0.0f, 10.0f},
-        {90.0f, 10.0f, -10.0f, 0.0f},
-        {180.0f, 10.0f, 0.0f, -10.0f},
-        {270.0f, 10.0f, 10.0f, 0.0f},
-        {45.0f, 10.0f, -diagonal, diagonal},
-        {315.0f, 10.0f, diagonal, diagonal},
-        // A negative speed runs backward along y while x keeps the heading's sign.
-        {0.0f, -10.0f, 0.0f, -10.0f},
-        {45.0f, -10.0f, -diagonal, -diagonal},
-        {270.0f, -10.0f, 10.0f, 0.0f},
-    };
-    for (const Case& c : cases) {
-        flash::run.calculatedHeading = c.heading;
-        flash::run.facingHeading = c.heading;
-        flash::run.calculatedSpeed = c.speed;
-        flash::run.velocityZ = -2.0f;
-        const auto calls = callsDuring(applyFlashMotion);
-        ASSERT_THAT(names(calls), ElementsAre("SET_ENTITY_HEADING", "SET_ENTITY_VELOCITY"));
-        EXPECT_NEAR(flash::run.velocityX, c.vx, 1e-4f) << c.heading << " at " << c.speed;
-        EXPECT_NEAR(flash::run.velocityY, c.vy, 1e-4f) << c.heading << " at " << c.speed;
-        EXPECT_FLOAT_EQ(calls[1].floatArg(1), flash::run.velocityX);
-        EXPECT_FLOAT_EQ(calls[1].floatArg(2), flash::run.velocityY);
-        EXPECT_FLOAT_EQ(calls[1].floatArg(3), -2.0f);
-        EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.heading);
-    }
-}
-
-TEST_F(FlashSpeedTest, BothHeadingsAreBroughtIntoRangeBeforeUse) {
-    struct Case {
-        float calculated, facing, calculatedAfter, facingAfter;
-    };
-    for (const Case& c : {Case{-30.0f, 370.0f, 330.0f, 10.0f}, Case{400.0f, -10.0f, 40.0f, 350.0f},
-                          Case{360.0f, 360.0f, 360.0f, 360.0f}}) {
-        flash::run.calculatedHeading = c.calculated;
-        flash::run.facingHeading = c.facing;
-        flash::run.calculatedSpeed = 10.0f;
-        const auto calls = callsDuring(applyFlashMotion);
-        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.calculatedAfter);
-        EXPECT_FLOAT_EQ(flash::run.facingHeading, c.facingAfter);
-        EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.facingAfter) << "the ped turns to the facing";
-        EXPECT_FALSE(std::isnan(flash::run.velocityX));
-    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-// Slow motion: applying the time scale, the toggle, the two steps, the shot sound and the Flash
-// switch.
-#include "plugin_fixture.h"
+// Slow motion: applying the time scale, the toggle, the two steps and the shot sound.
+#include "hotkey_fixture.h"
 #include "wav_expectations.h"
 
 #include "key_codes.h"
@@ -23,19 +22,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class TimeScaleTest : public PluginTest {
+class TimeScaleTest : public HotkeyTest {
   protected:
-    // Starts and lets the start-up cooldown run out.
-    void ready(const std::string& iniText = "") {
-        startWith(iniText);
-        host.runFrames(7);
-    }
-    // Presses a key for exactly one tick.
-    void tap(std::uint32_t key) {
-        press(key);
-        host.runFrames(1);
-        release(key);
-    }
     // What the file scaled by factor sounds like, as the player gets it.
     std::vector<std::uint8_t> scaled(const std::string& file, float factor) {
         return samplesTimes(gameFileBytes("Kronavell/sounds/" + file), factor);
@@ -159,86 +147,6 @@ TEST_F(TimeScaleTest, KeyboardAloneDoesNotRumbleWhileKeyAndButtonTogetherDo) {
                          host.controllers[0].vibrationLog.end(),
                          std::pair<std::uint16_t, std::uint16_t>{0, 32767}),
               1);
-}
-
-TEST_F(TimeScaleTest, TheFlashSwitchStartsFromThePedsSpeedAndCleansUpWhenOff) {
-    ready();
-    host.world.speed = 6.5f;
-    tap(vk::z);
-    EXPECT_TRUE(flash::run.flashModeEnabled);
-    EXPECT_EQ(flash::run.calculatedSpeed, 6.5f);
-    EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
-    EXPECT_EQ(hotkeyCooldown(), settings.keyCooldown);
-    host.runFrames(7);
-    flash::run.flashAnimDict = "amb@world_human_hiker_standing@male@";
-    flash::run.flashAnimName = "idle";
-    flash::run.animationRuns = true;
-    tap(vk::z);
-    EXPECT_FALSE(flash::run.flashModeEnabled);
-    EXPECT_FALSE(flash::run.animationRuns);
-    const std::vector<std::string> calls = host.frame().callTexts();
-    const auto clear = std::find(calls.begin(), calls.end(), "CLEAR_TIMECYCLE_MODIFIER()");
-    const auto stop = std::find(calls.begin(), calls.end(),
-                                "STOP_ANIM_TASK(1, \"amb@world_human_hiker_standing@male@\", "
-                                "\"idle\", -1.000000)");
-    ASSERT_NE(clear, calls.end());
-    ASSERT_NE(stop, calls.end());
-    EXPECT_LT(clear, stop);
-}
-
-TEST_F(TimeScaleTest, SwitchingSlowMotionOffLeavesFlashModeOn) {
-    ready("[Saved]\nTimescale=40\n");
-    tap(vk::j);
-    host.runFrames(7);
-    tap(vk::z);
-    host.runFrames(7);
-    EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
-    tap(vk::j);
-    EXPECT_TRUE(flash::run.flashModeEnabled);
-    EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
-}
-
-TEST_F(TimeScaleTest, WithNoCooldownAllHotkeysActInOneTickInTheirOrder) {
-    ready("[Options]\nKey Cooldown=0\n");
-    for (std::uint32_t key : {vk::j, vk::numpadPlus, vk::numpadMinus, vk::f5, vk::z}) {
-        press(key);
-    }
-    host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
-    EXPECT_EQ(settings.timescale, 100); // down 5, then up 5
-    EXPECT_TRUE(indicatorHidden());
-    EXPECT_TRUE(flash::run.flashModeEnabled);
-    // The Flash switch came after the toggle, so its status line shows both.
-    EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
-}
-
-TEST_F(TimeScaleTest, WithACooldownOnlyTheFirstHotkeyInOrderActs) {
-    ready();
-    for (std::uint32_t key : {vk::numpadMinus, vk::f5, vk::z}) {
-        press(key);
-    }
-    host.runFrames(1);
-    EXPECT_EQ(settings.timescale, 100);
-    EXPECT_FALSE(indicatorHidden());
-    EXPECT_FALSE(flash::run.flashModeEnabled);
-    EXPECT_THAT(readSettingsFile(), HasSubstr("Timescale=100"));
-}
-
-TEST_F(TimeScaleTest, NoHotkeyActsWhileAKeyCaptureIsUnderWay) {
-    ready("[Options]\nKey Cooldown=0\n");
-    const auto flashKeyRow =
-        std::find_if(pageRows().begin(), pageRows().end(),
-                     [](const PageRow& row) { return row.binding == KeyBindingId::keyFlash; });
-    ASSERT_NE(flashKeyRow, pageRows().end());
-    startKeyCapture(*flashKeyRow);
-    for (std::uint32_t key : {vk::j, vk::numpadPlus, vk::f5, vk::z}) {
-        press(key);
-    }
-    host.runFrames(1);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
-    EXPECT_EQ(settings.timescale, 100);
-    EXPECT_FALSE(indicatorHidden());
-    EXPECT_FALSE(flash::run.flashModeEnabled);
 }
 
 } // namespace
