@@ -12,7 +12,7 @@ std::int32_t processClockMs() {
     Host& host = Host::current();
     host.platformCall("processClockMs");
     if (calllog::enabled()) {
-        calllog::line("P processClockMs " + std::to_string(host.processClockMs));
+        calllog::numberLine("processClockMs", host.processClockMs);
     }
     return host.processClockMs;
 }
@@ -21,7 +21,7 @@ std::uint32_t tickCount() {
     Host& host = Host::current();
     host.platformCall("tickCount");
     if (calllog::enabled()) {
-        calllog::line("P tickCount " + std::to_string(host.tickCount));
+        calllog::numberLine("tickCount", host.tickCount);
     }
     return host.tickCount;
 }
@@ -30,7 +30,7 @@ std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {
     Host& host = Host::current();
     host.platformCall("padGetState");
     if (calllog::enabled()) {
-        calllog::line("P padGetState " + std::to_string(userIndex));
+        calllog::numberLine("padGetState", userIndex);
     }
     constexpr std::uint32_t notConnected = 1167; // ERROR_DEVICE_NOT_CONNECTED
     if (userIndex >= host.controllers.size()) {

@@ -72,10 +72,14 @@ inline Log& log() {
     return *instance;
 }
 
+// Whether the log is on, settled once at start-up: the test is a plain load on every platform
+// call, which the benchmarks count with the tick.
+inline const bool on = log().file != nullptr;
+
 } // namespace detail
 
 inline bool enabled() {
-    return detail::log().file != nullptr;
+    return detail::on;
 }
 
 // Remembers the run's documents folder, written as "<documents>" from then on.
@@ -104,6 +108,12 @@ inline void line(const std::string& value) {
         std::fputc('\n', detail::log().file);
         std::fflush(detail::log().file);
     }
+}
+
+// One line naming a platform call and a number it was given or answered; kept out of line so that
+// the calls it logs stay as light as without the log.
+[[gnu::noinline, gnu::cold]] inline void numberLine(const char* call, long long value) {
+    line(std::string("P ") + call + " " + std::to_string(value));
 }
 
 // FNV-1a of a byte image, to log a sound's samples in one word.
