@@ -66,7 +66,9 @@ template <class R> R fromResult(const std::uint64_t* result) {
 
 } // namespace detail
 
-template <class R = void, class... Args> R call(const Native& native, const Args&... args) {
+// Always inlined: each call is the host's own three steps, with no call of its own around them.
+template <class R = void, class... Args>
+[[gnu::always_inline]] inline R call(const Native& native, const Args&... args) {
     hostFunctions.nativeInit(native.hash);
     (hostFunctions.nativePush64(detail::toWord(args)), ...);
     std::uint64_t* result = hostFunctions.nativeCall();
