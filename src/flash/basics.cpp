@@ -4,16 +4,6 @@
 
 namespace kv {
 
-Direction headingDirection(float heading, float length) {
-    Direction direction;
-    direction.y = std::cos(degreesToRadians(heading)) * length;
-    direction.x = std::sqrt(length * length - direction.y * direction.y);
-    if (heading < 180.0f) {
-        direction.x = -direction.x;
-    }
-    return direction;
-}
-
 float wrapDegrees(float angle) {
     if (angle >= 0.0f && angle <= 360.0f) {
         return angle;

@@ -7,6 +7,7 @@
 #include "host/natives.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace kv {
@@ -25,7 +26,15 @@ struct Direction {
 // The horizontal vector of a given length along a heading: heading 0 points toward +y, 90 toward
 // -x, 180 toward -y, 270 toward +x. The y part is cos(heading) x length and carries the length's
 // sign; the x part is what the length leaves of it, its sign taken from the heading alone.
-Direction headingDirection(float heading, float length);
+inline Direction headingDirection(float heading, float length) {
+    Direction direction;
+    direction.y = std::cos(degreesToRadians(heading)) * length;
+    direction.x = std::sqrt(length * length - direction.y * direction.y);
+    if (heading < 180.0f) {
+        direction.x = -direction.x;
+    }
+    return direction;
+}
 
 // An angle in degrees brought into 0 to 360, however far outside it lies; an angle inside is kept
 // as it is (360 stays 360).
