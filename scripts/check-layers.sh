@@ -13,7 +13,7 @@
 #      slowmo/                             slow motion: the switch and the time scale
 #      core/                               input, sound, frame clock, hotkey cooldown, links
 #      settings/                           the settings record and its file
-#      host/  platform/                    the two seams
+#      host/  platform/  base/             the two seams, and the owned-record pattern
 #
 # 2. A part's writable record (a header named after its unit, name_state.h) is included only from
 #    its own folder: the other parts read it through the part's functions.
@@ -25,7 +25,7 @@ cd "$(dirname "$0")/.."
 
 rank() {
     case $1 in
-    host | platform) echo 0 ;;
+    host | platform | base) echo 0 ;;
     settings) echo 1 ;;
     core) echo 2 ;;
     slowmo) echo 3 ;;

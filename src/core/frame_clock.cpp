@@ -5,21 +5,7 @@
 
 namespace kv {
 
-namespace frameclock {
-
-FrameClock state;
-
-} // namespace frameclock
-
 using frameclock::state;
-
-std::int32_t frameTime() {
-    return state.frameTime;
-}
-
-std::int32_t tickClock() {
-    return state.lastTickClock;
-}
 
 void startFrameClock() {
     state.lastTickClock = platform::processClockMs();

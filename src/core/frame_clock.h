@@ -1,14 +1,32 @@
 #pragma once
 // The frame time: whole milliseconds between the last two ticks, read from the process clock.
 // Cooldowns and Flash physics run on it.
+#include "base/owned.h"
+
 #include <cstdint>
 
 namespace kv {
 
+namespace frameclock {
+
+struct FrameClock {
+    std::int32_t lastTickClock = 0;
+    std::int32_t frameTime = 0;
+};
+
+struct Writer;
+inline constinit Owned<FrameClock, Writer> owned;
+
+} // namespace frameclock
+
 // The frame time of this tick.
-std::int32_t frameTime();
+inline std::int32_t frameTime() {
+    return frameclock::owned->frameTime;
+}
 // The process-clock reading taken at this tick's frame-time measurement.
-std::int32_t tickClock();
+inline std::int32_t tickClock() {
+    return frameclock::owned->lastTickClock;
+}
 // Start-up: takes the first process-clock reading.
 void startFrameClock();
 // Tick step 2: measures the frame time since the last reading and takes a new one.

@@ -1,14 +1,14 @@
 #pragma once
-// The frame clock's record, private to core/frame_clock.cpp (and the tests that set a frame time).
-#include <cstdint>
+// The frame clock's writable record, private to core/frame_clock.cpp (and the tests that set a
+// frame time).
+#include "core/frame_clock.h"
 
 namespace kv::frameclock {
 
-struct FrameClock {
-    std::int32_t lastTickClock = 0;
-    std::int32_t frameTime = 0;
+struct Writer {
+    static constexpr FrameClock& state = owned.record;
 };
 
-extern FrameClock state;
+inline constexpr FrameClock& state = Writer::state;
 
 } // namespace kv::frameclock

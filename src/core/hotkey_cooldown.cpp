@@ -5,15 +5,15 @@
 
 namespace kv {
 
+struct hotkeycooldown::Writer {
+    static constexpr std::int32_t& cooldown = owned.record;
+};
+
 namespace {
 
-std::int32_t cooldown = 0;
+constexpr std::int32_t& cooldown = hotkeycooldown::Writer::cooldown;
 
 } // namespace
-
-std::int32_t hotkeyCooldown() {
-    return cooldown;
-}
 
 void restartHotkeyCooldown(std::int32_t ms) {
     cooldown = ms;

@@ -1,14 +1,24 @@
 #pragma once
 // The shared hotkey cooldown: after a hotkey acts, no hotkey acts again until it has run out, so
 // one press does one thing. Every hotkey, the value items and the welcome notice restart it.
+#include "base/owned.h"
 #include "settings/settings.h"
 
 #include <cstdint>
 
 namespace kv {
 
+namespace hotkeycooldown {
+
+struct Writer;
+inline constinit Owned<std::int32_t, Writer> owned;
+
+} // namespace hotkeycooldown
+
 // Milliseconds of frame time left; a hotkey acts only while it is below 1.
-std::int32_t hotkeyCooldown();
+inline std::int32_t hotkeyCooldown() {
+    return *hotkeycooldown::owned;
+}
 // Restarts it, at the key cooldown setting unless told otherwise.
 void restartHotkeyCooldown(std::int32_t ms = settings.keyCooldown);
 // Tick step 5: lowers it by the frame time.

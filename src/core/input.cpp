@@ -10,12 +10,6 @@
 
 namespace kv {
 
-namespace input {
-
-InputState state;
-
-} // namespace input
-
 using input::state;
 
 namespace {
@@ -175,22 +169,6 @@ void detectControllers() {
 const KeyState& keyState(std::uint32_t key) {
     static const KeyState none;
     return key < keyStateCount ? state.keyStates[key] : none;
-}
-
-const std::vector<std::uint32_t>& controllerPorts() {
-    return state.controllerPorts;
-}
-
-std::uint32_t controllerCount() {
-    return state.controllerCount;
-}
-
-std::uint32_t controllerPort() {
-    return state.controllerPort;
-}
-
-std::uint32_t rumbleTicksLeft() {
-    return state.rumbleTicks;
 }
 
 void resetInput() {

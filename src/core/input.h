@@ -1,5 +1,8 @@
 #pragma once
 // Keyboard table, hotkey test, controller reads and rumble.
+#include "base/owned.h"
+
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +26,29 @@ struct KeyState {
 };
 
 inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
+
+namespace input {
+
+struct InputState {
+    std::array<KeyState, keyStateCount> keyStates;
+    std::vector<std::uint32_t> controllerPorts;
+    std::uint32_t controllerCount = 0;
+    std::uint32_t controllerPort = 0;
+    std::uint32_t rumbleTicks = 0;
+    // This tick's read of controllerPort: taken by the first test that needs it, then shared by
+    // every test of the tick.
+    bool padReadThisTick = false;
+    std::uint16_t padButtonsThisTick = 0;
+    // Set when controllerPort did not answer: the slot is not asked again before padAskAgainAtMs
+    // (process-clock time), since asking XInput about an empty slot is slow.
+    bool padSlotEmpty = false;
+    std::int32_t padAskAgainAtMs = 0;
+};
+
+struct Writer;
+inline constinit Owned<InputState, Writer> owned;
+
+} // namespace input
 
 // The last event of a key code; a code of 255 or more reads as one that never had an event.
 const KeyState& keyState(std::uint32_t key);
@@ -62,13 +88,21 @@ void startControllerTick();
 // answers as the one in use.
 void detectControllers();
 // The user indices that answered at start-up, in order.
-const std::vector<std::uint32_t>& controllerPorts();
+inline const std::vector<std::uint32_t>& controllerPorts() {
+    return input::owned->controllerPorts;
+}
 // How many controllers answered at start-up.
-std::uint32_t controllerCount();
+inline std::uint32_t controllerCount() {
+    return input::owned->controllerCount;
+}
 // The user index of the controller in use.
-std::uint32_t controllerPort();
+inline std::uint32_t controllerPort() {
+    return input::owned->controllerPort;
+}
 // Ticks of rumble left.
-std::uint32_t rumbleTicksLeft();
+inline std::uint32_t rumbleTicksLeft() {
+    return input::owned->rumbleTicks;
+}
 // No key events, no controllers and no rumble, as at load.
 void resetInput();
 

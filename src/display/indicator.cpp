@@ -12,9 +12,13 @@
 
 namespace kv {
 
+struct indicator::Writer {
+    static constexpr bool& hidden = indicator::owned.record;
+};
+
 namespace {
 
-bool hidden = false;
+constexpr bool& hidden = indicator::Writer::hidden;
 
 } // namespace
 
@@ -44,10 +48,6 @@ void toggleIndicator() {
     if (hidden) {
         playFrontendSound("SOUND_SHOP_BUY_DENIED"); // showing it again is silent
     }
-}
-
-bool indicatorHidden() {
-    return hidden;
 }
 
 void resetIndicator() {

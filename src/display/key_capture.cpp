@@ -9,12 +9,16 @@
 
 namespace kv {
 
+struct keycapture::Writer {
+    static constexpr bool& active = keycapture::owned.record;
+};
+
 namespace {
 
 // Codes 254 and above are never taken.
 constexpr std::uint32_t lastCapturedCode = 253;
 
-bool active = false;
+constexpr bool& active = keycapture::Writer::active;
 // The key row of the last capture started; it stays set once the capture is over, so every key
 // of the last scan goes to it.
 const PageRow* target = nullptr;
@@ -56,10 +60,6 @@ void handleKeyCapture() {
         }
         takeKey(code);
     }
-}
-
-bool keyCaptureActive() {
-    return active;
 }
 
 void resetKeyCapture() {

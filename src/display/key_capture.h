@@ -1,9 +1,18 @@
 #pragma once
 // Rebinding a hotkey from the Key Settings page: the item waits for the next key pressed.
 
+#include "base/owned.h"
+
 namespace kv {
 
 struct PageRow;
+
+namespace keycapture {
+
+struct Writer;
+inline constinit Owned<bool, Writer> owned;
+
+} // namespace keycapture
 
 // A key item's action: the row's binding is the one to set. The row then reads, for example,
 // "Toggle Slowmo: ><" until a key is taken (handleKeyCapture, tick step 11).
@@ -11,7 +20,9 @@ void startKeyCapture(const PageRow& row);
 // Tick step 11, while a key capture is under way: binds the key pressed.
 void handleKeyCapture();
 // Whether a key capture is under way: the hotkeys then rest.
-bool keyCaptureActive();
+inline bool keyCaptureActive() {
+    return *keycapture::owned;
+}
 // No capture under way, as at load.
 void resetKeyCapture();
 

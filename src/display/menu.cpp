@@ -13,12 +13,6 @@
 
 namespace kv {
 
-namespace menu {
-
-MenuState state;
-
-} // namespace menu
-
 using menu::state;
 
 namespace {
@@ -186,34 +180,14 @@ void drawMenu() {
     }
 }
 
-bool padDrivesMenu() {
-    return settings.padMenuCombo != 0 && state.menuOpen;
-}
-
 bool menuKeyDown(MenuKey key) {
     return isKeyHeld(keyboardKey(key)) ||
            (padDrivesMenu() && isPadButtonDown(static_cast<std::int32_t>(padButton(key))));
 }
 
-bool menuOpen() {
-    return state.menuOpen;
-}
-
-std::int32_t menuSelection() {
-    return state.menuSelection;
-}
-
-const std::vector<MenuItem>& menuItems() {
-    return state.menuItems;
-}
-
 const MenuItem* selectedMenuItem() {
     return selectionInList() ? &state.menuItems[static_cast<std::size_t>(state.menuSelection)]
                              : nullptr;
-}
-
-std::int32_t menuNavigationCooldown() {
-    return state.menuNavCooldown;
 }
 
 void resetMenu() {

@@ -1,19 +1,14 @@
 #pragma once
-// The menu engine's record, private to display/menu.cpp (and the tests that set a cooldown).
-#include "display/menu_item.h"
-
-#include <cstdint>
-#include <vector>
+// The menu engine's writable record, private to display/menu.cpp (and the tests that set a
+// cooldown).
+#include "display/menu.h"
 
 namespace kv::menu {
 
-struct MenuState {
-    bool menuOpen = false;
-    std::int32_t menuSelection = 0;
-    std::vector<MenuItem> menuItems;
-    std::int32_t menuNavCooldown = 0;
+struct Writer {
+    static constexpr MenuState& state = owned.record;
 };
 
-extern MenuState state;
+inline constexpr MenuState& state = Writer::state;
 
 } // namespace kv::menu

@@ -4,46 +4,40 @@
 
 namespace kv {
 
+struct noticebox::Writer {
+    static constexpr NoticeBox& box = owned.record;
+};
+
 namespace {
 
-bool visible = false;
-NoticeLines lines;
+constexpr noticebox::NoticeBox& box = noticebox::Writer::box;
 
 } // namespace
 
 void showNotice(const NoticeLines& shown) {
-    if (visible) {
+    if (box.visible) {
         return;
     }
-    lines = shown;
-    visible = true;
-}
-
-bool noticeVisible() {
-    return visible;
-}
-
-const NoticeLines& noticeLines() {
-    return lines;
+    box.lines = shown;
+    box.visible = true;
 }
 
 void dismissNotice() {
-    visible = false;
+    box.visible = false;
 }
 
 void drawNoticeBox() {
     drawRect(0.5f, 0.5f, 0.75f, 0.7f, 0, 0, 0, 250);
     // An empty line still takes its place, so the lines below it never move up.
     for (std::size_t i = 1; i < noticeLineCount; ++i) {
-        drawText(lines[i], 0, 0.5f, 255, 255, 255, 0.5f, 0.15f + static_cast<float>(i) * 0.04f);
+        drawText(box.lines[i], 0, 0.5f, 255, 255, 255, 0.5f, 0.15f + static_cast<float>(i) * 0.04f);
     }
     drawRect(0.5f, 0.15f, 0.75f, 0.05f, 0, 100, 255, 255);
-    drawText(lines[0], 0, 0.75f, 255, 255, 255, 0.5f, 0.125f);
+    drawText(box.lines[0], 0, 0.75f, 255, 255, 255, 0.5f, 0.125f);
 }
 
 void resetNoticeBox() {
-    visible = false;
-    lines = NoticeLines{};
+    box = noticebox::NoticeBox{};
 }
 
 } // namespace kv

@@ -1,5 +1,7 @@
 #pragma once
 // The notice box: one set of lines over the middle of the screen until a key dismisses it.
+#include "base/owned.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -10,10 +12,26 @@ inline constexpr std::size_t noticeLineCount = 17;
 // A title line and sixteen body lines; an empty line keeps its place.
 using NoticeLines = std::array<std::string, noticeLineCount>;
 
+namespace noticebox {
+
+struct NoticeBox {
+    bool visible = false;
+    NoticeLines lines;
+};
+
+struct Writer;
+inline constinit Owned<NoticeBox, Writer> owned;
+
+} // namespace noticebox
+
 // Shows a notice. The box holds one set of lines: a notice is shown only while none is visible.
 void showNotice(const NoticeLines& lines);
-bool noticeVisible();
-const NoticeLines& noticeLines();
+inline bool noticeVisible() {
+    return noticebox::owned->visible;
+}
+inline const NoticeLines& noticeLines() {
+    return noticebox::owned->lines;
+}
 // A key dismissed it.
 void dismissNotice();
 // Draws the 17 notice lines: a title bar and sixteen body lines.

@@ -82,10 +82,6 @@ bool padMenuToggleRequested() {
            hotkeyCooldown() < 1;
 }
 
-std::uint32_t padHotkeyMask(std::uint32_t mask) {
-    return padDrivesMenu() ? 0 : mask;
-}
-
 void holdOffGameControls() {
     if (!padDrivesMenu()) {
         return;

@@ -4,6 +4,8 @@
 // D-pad moves through it and changes values, A chooses, B closes it, the controller hotkeys rest,
 // and the game is told to ignore its own controls on those buttons. With no combination (0) none
 // of this reads the controller or calls the game.
+#include "display/menu.h"
+
 #include <cstdint>
 
 namespace kv {
@@ -19,7 +21,9 @@ void trackPadMenuCombo();
 bool padMenuToggleRequested();
 
 // A controller hotkey's button mask as it counts on this tick: none while the pad drives the menu.
-std::uint32_t padHotkeyMask(std::uint32_t mask);
+inline std::uint32_t padHotkeyMask(std::uint32_t mask) {
+    return padDrivesMenu() ? 0 : mask;
+}
 
 // Tick step: while the pad drives the menu, tells the game to ignore this frame its own controls
 // on the D-pad, A and B, on foot and in a vehicle.

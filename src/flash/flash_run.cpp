@@ -8,12 +8,6 @@
 
 namespace kv {
 
-namespace flash {
-
-FlashRun run;
-
-} // namespace flash
-
 using flash::run;
 
 using host::call;
@@ -41,10 +35,6 @@ void toggleFlashMode() {
         run.animationRuns = false;
     }
     restartHotkeyCooldown();
-}
-
-const FlashRun& flashRun() {
-    return run;
 }
 
 void resetFlashRun() {

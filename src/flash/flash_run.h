@@ -1,6 +1,7 @@
 #pragma once
 // The Flash run: the switch and everything a run measures and keeps from one tick to the next.
 // Only flash/ writes it; the overlay, the indicator and the tools read it through flashRun().
+#include "base/owned.h"
 #include "host/types.h"
 
 #include <cstdint>
@@ -57,11 +58,20 @@ struct FlashRun {
     std::int32_t sparkHandle = 0;
 };
 
+namespace flash {
+
+struct Writer;
+inline constinit Owned<FlashRun, Writer> owned;
+
+} // namespace flash
+
 // Hotkey: turns Flash mode on and off.
 void toggleFlashMode();
 
 // The run, read-only.
-const FlashRun& flashRun();
+inline const FlashRun& flashRun() {
+    return *flash::owned;
+}
 // The run at its at-load values.
 void resetFlashRun();
 

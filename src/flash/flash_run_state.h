@@ -4,6 +4,10 @@
 
 namespace kv::flash {
 
-extern FlashRun run;
+struct Writer {
+    static constexpr FlashRun& run = owned.record;
+};
+
+inline constexpr FlashRun& run = Writer::run;
 
 } // namespace kv::flash

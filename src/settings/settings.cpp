@@ -15,12 +15,9 @@ namespace kv {
 
 namespace settingsfile {
 
-Settings record;
 std::optional<std::string> path;
 
 } // namespace settingsfile
-
-const Settings& settings = settingsfile::record;
 
 namespace {
 

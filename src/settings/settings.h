@@ -1,6 +1,7 @@
 #pragma once
 // The settings record and its file. The record is written only here: every change goes through one
 // of the functions below, which also write the file at once, as the player expects of a setting.
+#include "base/owned.h"
 #include "settings/settings_record.h"
 
 #include <cstdint>
@@ -9,8 +10,15 @@
 
 namespace kv {
 
+namespace settingsfile {
+
+struct Writer;
+inline constinit Owned<Settings, Writer> owned;
+
+} // namespace settingsfile
+
 // The one settings record, alive from load to unload; read-only outside settings/.
-extern const Settings& settings;
+inline constexpr const Settings& settings = *settingsfile::owned;
 
 // Where the settings file lives, or nothing when there is no documents folder.
 const std::optional<std::string>& settingsPath();

@@ -13,12 +13,6 @@
 
 namespace kv {
 
-namespace slowmo {
-
-SlowmoState state;
-
-} // namespace slowmo
-
 using host::call;
 using slowmo::state;
 namespace n = natives;
@@ -57,10 +51,6 @@ void stepTimescale(Step direction, std::uint32_t padMask, std::int64_t change) {
 }
 
 } // namespace
-
-bool isSlowmoEnabled() {
-    return state.slowmoEnabled;
-}
 
 void resetSlowmo() {
     state = slowmo::SlowmoState{};

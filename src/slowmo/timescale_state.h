@@ -1,12 +1,13 @@
 #pragma once
-// The slow-motion switch, private to slowmo/ (and the tests that start in slow motion).
+// The slow-motion switch, writable: private to slowmo/ (and the tests that start in slow motion).
+#include "slowmo/timescale.h"
 
 namespace kv::slowmo {
 
-struct SlowmoState {
-    bool slowmoEnabled = false;
+struct Writer {
+    static constexpr SlowmoState& state = owned.record;
 };
 
-extern SlowmoState state;
+inline constexpr SlowmoState& state = Writer::state;
 
 } // namespace kv::slowmo
