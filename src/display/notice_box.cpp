@@ -5,39 +5,45 @@
 namespace kv {
 
 struct noticebox::Writer {
-    static constexpr NoticeBox& box = owned.record;
+    static constexpr bool& visible = owned.record;
 };
 
 namespace {
 
-constexpr noticebox::NoticeBox& box = noticebox::Writer::box;
+constexpr bool& visible = noticebox::Writer::visible;
+NoticeLines lines;
 
 } // namespace
 
 void showNotice(const NoticeLines& shown) {
-    if (box.visible) {
+    if (visible) {
         return;
     }
-    box.lines = shown;
-    box.visible = true;
+    lines = shown;
+    visible = true;
+}
+
+const NoticeLines& noticeLines() {
+    return lines;
 }
 
 void dismissNotice() {
-    box.visible = false;
+    visible = false;
 }
 
 void drawNoticeBox() {
     drawRect(0.5f, 0.5f, 0.75f, 0.7f, 0, 0, 0, 250);
     // An empty line still takes its place, so the lines below it never move up.
     for (std::size_t i = 1; i < noticeLineCount; ++i) {
-        drawText(box.lines[i], 0, 0.5f, 255, 255, 255, 0.5f, 0.15f + static_cast<float>(i) * 0.04f);
+        drawText(lines[i], 0, 0.5f, 255, 255, 255, 0.5f, 0.15f + static_cast<float>(i) * 0.04f);
     }
     drawRect(0.5f, 0.15f, 0.75f, 0.05f, 0, 100, 255, 255);
-    drawText(box.lines[0], 0, 0.75f, 255, 255, 255, 0.5f, 0.125f);
+    drawText(lines[0], 0, 0.75f, 255, 255, 255, 0.5f, 0.125f);
 }
 
 void resetNoticeBox() {
-    box = noticebox::NoticeBox{};
+    visible = false;
+    lines = NoticeLines{};
 }
 
 } // namespace kv

@@ -14,24 +14,18 @@ using NoticeLines = std::array<std::string, noticeLineCount>;
 
 namespace noticebox {
 
-struct NoticeBox {
-    bool visible = false;
-    NoticeLines lines;
-};
-
+// Whether a notice is up; its lines stay in notice_box.cpp.
 struct Writer;
-inline constinit Owned<NoticeBox, Writer> owned;
+inline constinit Owned<bool, Writer> owned;
 
 } // namespace noticebox
 
 // Shows a notice. The box holds one set of lines: a notice is shown only while none is visible.
 void showNotice(const NoticeLines& lines);
 inline bool noticeVisible() {
-    return noticebox::owned->visible;
+    return *noticebox::owned;
 }
-inline const NoticeLines& noticeLines() {
-    return noticebox::owned->lines;
-}
+const NoticeLines& noticeLines();
 // A key dismissed it.
 void dismissNotice();
 // Draws the 17 notice lines: a title bar and sixteen body lines.
