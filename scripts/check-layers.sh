@@ -20,6 +20,9 @@
 #
 # 3. No two units (a header and the source file of its name) include each other, directly or
 #    round a loop.
+#
+# 4. A part's record (an Owned, src/base/owned.h) has its writer defined only by its own unit: the
+#    unit's source file or its name_state.h.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -85,5 +88,15 @@ if ! loops=$(tsort "$edges" 2>&1 >/dev/null) || [[ -n $loops ]]; then
     status=1
 fi
 
-[[ $status -eq 0 ]] && echo "every include in src/ points down, no part includes another's record, no units include each other"
+owners=$(grep -l 'constinit Owned<' $(find src -name '*.h') | sed 's/\.h$//')
+while IFS= read -r file; do
+    unit=${file%.*}
+    unit=${unit%_state}
+    if ! grep -qxF "$unit" <<<"$owners"; then
+        echo "$file defines a Writer, but $unit.h owns no record"
+        status=1
+    fi
+done < <(grep -rlE 'struct ([A-Za-z_]+::)?Writer \{' src)
+
+[[ $status -eq 0 ]] && echo "every include in src/ points down, no part includes another's record, no units include each other, every writer belongs to its record's unit"
 exit $status
