@@ -59,22 +59,26 @@ struct Log {
     std::string documents;
 };
 
+// Whether the log is on, settled once at start-up: the test is a plain load on every platform
+// call, which the benchmarks count with the tick.
+inline const bool on = [] {
+    const char* folder = std::getenv("KRONAVELL_CALL_LOG");
+    return folder != nullptr && *folder != '\0';
+}();
+
+// The file is opened on the first line, so that a process that makes no call leaves none.
 inline Log& log() {
     static Log* instance = [] {
         auto* made = new Log;
-        const char* folder = std::getenv("KRONAVELL_CALL_LOG");
-        if (folder != nullptr && *folder != '\0') {
-            const std::string path = std::string(folder) + "/" + fileName() + ".log";
+        if (on) {
+            const std::string path =
+                std::string(std::getenv("KRONAVELL_CALL_LOG")) + "/" + fileName() + ".log";
             made->file = std::fopen(path.c_str(), "ab");
         }
         return made;
     }();
     return *instance;
 }
-
-// Whether the log is on, settled once at start-up: the test is a plain load on every platform
-// call, which the benchmarks count with the tick.
-inline const bool on = log().file != nullptr;
 
 } // namespace detail
 
@@ -103,7 +107,7 @@ inline std::string text(std::string_view value) {
 }
 
 inline void line(const std::string& value) {
-    if (enabled()) {
+    if (enabled() && detail::log().file != nullptr) {
         std::fputs(value.c_str(), detail::log().file);
         std::fputc('\n', detail::log().file);
         std::fflush(detail::log().file);
