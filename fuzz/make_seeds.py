@@ -42,12 +42,15 @@ full = (b"[Keys]\r\nSlow Down=107\r\nFaster=109\r\nToggle Slowmo=74\r\nToggle In
         b"Slowmo Step=5\r\nFlash When Walking=0\r\nKey Cooldown=100\r\nVolume=100\r\nParticle FX=1\r\n"
         b"Walk On Water=0\r\nWall Running=0\r\nCamera Stearing=0\r\n[Controller]\r\nSlow Down=4\r\n"
         b"Faster=8\r\nToggle Slowmo=128\r\nFlash Mode=2\r\n[Menu]\r\nUp=104\r\nDown=98\r\nLeft=100\r\n"
-        b"Right=102\r\nEnter=13\r\n[Debug]\r\nHUD=0\r\n[Saved]\r\nTimescale=100\r\n")
+        b"Right=102\r\nEnter=13\r\n[Debug]\r\nHUD=0\r\n[Saved]\r\nTimescale=100\r\n"
+        b"[Pad Menu]\r\nOpen Combo=0\r\n")
 edited = (b"; my notes\n[Options]\nvolume = 0x40 ; loud\n  Slowmo Step=-3\nmine=1\n\n[keys]\n"
           b"menu\n[Options]\nVolume=7\n[Other]\nSlow Down=1\n")
 ops = Stream()
 ops.byte(3)  # three operations
-for key, value in ((26, 42), (13, 5), (27, 0)):  # timescale, walk on water, a full save
+# A key index one past the last of the 28 keys ("Open Combo" is index 27) asks for a full save.
+full_save = 28
+for key, value in ((26, 42), (13, 5), (full_save, 0)):  # timescale, walk on water, a full save
     ops.byte(key)
     ops.u32(value)
 write("settings", "full", ops.bytes(full))
