@@ -67,8 +67,14 @@ template <class R> R fromResult(const std::uint64_t* result) {
 } // namespace detail
 
 // Always inlined: each call is the host's own three steps, with no call of its own around them.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define KV_ALWAYS_INLINE __forceinline
+#else
+#define KV_ALWAYS_INLINE [[gnu::always_inline]] inline
+#endif
+
 template <class R = void, class... Args>
-[[gnu::always_inline]] inline R call(const Native& native, const Args&... args) {
+KV_ALWAYS_INLINE R call(const Native& native, const Args&... args) {
     hostFunctions.nativeInit(native.hash);
     (hostFunctions.nativePush64(detail::toWord(args)), ...);
     std::uint64_t* result = hostFunctions.nativeCall();
