@@ -88,12 +88,30 @@ if ! loops=$(tsort "$edges" 2>&1 >/dev/null) || [[ -n $loops ]]; then
     status=1
 fi
 
-owners=$(grep -l 'constinit Owned<' $(find src -name '*.h') | sed 's/\.h$//')
+# The namespace of a unit's record: the innermost namespace around its Owned in the header.
+recordNamespace() {
+    awk '/^namespace [A-Za-z_:]+ \{/ { ns = $2; sub(/^kv::/, "", ns) }
+         /constinit Owned</ { print ns; exit }' "$1"
+}
+# The namespace of the record a file's Writer writes: "struct ns::Writer {", or "struct Writer {"
+# inside "namespace kv::ns {".
+writerNamespace() {
+    local named
+    named=$(sed -nE 's/.*struct ([A-Za-z_]+)::Writer \{.*/\1/p' "$1" | head -n 1)
+    if [[ -n $named ]]; then
+        echo "$named"
+    else
+        sed -nE 's/^namespace kv::([A-Za-z_]+) \{.*/\1/p' "$1" | head -n 1
+    fi
+}
 while IFS= read -r file; do
     unit=${file%.*}
     unit=${unit%_state}
-    if ! grep -qxF "$unit" <<<"$owners"; then
+    if [[ ! -f $unit.h ]] || ! grep -q 'constinit Owned<' "$unit.h"; then
         echo "$file defines a Writer, but $unit.h owns no record"
+        status=1
+    elif [[ $(writerNamespace "$file") != "$(recordNamespace "$unit.h")" ]]; then
+        echo "$file defines the Writer of $(writerNamespace "$file")::, not of its own record"
         status=1
     fi
 done < <(grep -rlE 'struct ([A-Za-z_]+::)?Writer \{' src)
