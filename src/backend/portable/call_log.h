@@ -61,18 +61,15 @@ struct Log {
 
 // Whether the log is on, settled once at start-up: the test is a plain load on every platform
 // call, which the benchmarks count with the tick.
-inline const bool on = [] {
-    const char* folder = std::getenv("KRONAVELL_CALL_LOG");
-    return folder != nullptr && *folder != '\0';
-}();
+inline const char* const folder = std::getenv("KRONAVELL_CALL_LOG");
+inline const bool on = folder != nullptr && *folder != '\0';
 
 // The file is opened on the first line, so that a process that makes no call leaves none.
 inline Log& log() {
     static Log* instance = [] {
         auto* made = new Log;
         if (on) {
-            const std::string path =
-                std::string(std::getenv("KRONAVELL_CALL_LOG")) + "/" + fileName() + ".log";
+            const std::string path = std::string(folder) + "/" + fileName() + ".log";
             made->file = std::fopen(path.c_str(), "ab");
         }
         return made;
