@@ -1,5 +1,5 @@
-#include "backend/portable/ini_text.h"
 #include "core/sound.h"
+#include "settings/ini_text.h"
 #include "settings/settings.h"
 #include "standin/host.h"
 #include "standin/part_state.h"

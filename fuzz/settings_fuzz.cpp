@@ -5,10 +5,10 @@
 // Input: the file's bytes first; the operations are taken from the end of the input (libFuzzer's
 // FuzzedDataProvider takes integers from the back), so a plain INI file is a valid input on its
 // own.
-#include "backend/portable/file_encoding.h"
-#include "backend/portable/ini_text.h"
 #include "fuzz_check.h"
 #include "platform/platform.h"
+#include "settings/file_encoding.h"
+#include "settings/ini_text.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "standin/part_state.h"

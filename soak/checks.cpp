@@ -1,7 +1,7 @@
 #include "checks.h"
 
-#include "backend/portable/ini_text.h"
 #include "backend/portable/local_path.h"
+#include "settings/ini_text.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "standin/part_state.h"

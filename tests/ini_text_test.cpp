@@ -1,5 +1,5 @@
 // The portable INI reader and writer, as before/after tables.
-#include "backend/portable/ini_text.h"
+#include "settings/ini_text.h"
 
 #include "case_names.h"
 

@@ -4,8 +4,8 @@
 #include "case_names.h"
 #include "plugin_fixture.h"
 
-#include "backend/portable/ini_text.h"
 #include "platform/platform.h"
+#include "settings/ini_text.h"
 
 #include <gmock/gmock.h>
 

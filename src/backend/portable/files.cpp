@@ -1,9 +1,9 @@
 // Files, folders and the settings INI for machines without Windows.
 #include "backend/portable/call_log.h"
 #include "backend/portable/ini_observer.h"
-#include "backend/portable/ini_text.h"
 #include "backend/portable/local_path.h"
 #include "platform/platform.h"
+#include "settings/ini_text.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -6,10 +6,10 @@
 //     reads the same again, four ways: each reader on its own writer's file and on the other's.
 // Prints every difference and exits with 1 when there was one. With --show-text it also prints
 // the two written files where their bytes differ (they may: only the values must agree).
-#include "backend/portable/ini_text.h"
 #include "common/files.h"
 #include "common/settings_table.h"
 #include "corpus.h"
+#include "settings/ini_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "backend/portable/file_encoding.h"
+#include "settings/file_encoding.h"
 
 #include <cstdint>
 

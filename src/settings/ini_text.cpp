@@ -1,6 +1,6 @@
-#include "backend/portable/ini_text.h"
+#include "settings/ini_text.h"
 
-#include "backend/portable/file_encoding.h"
+#include "settings/file_encoding.h"
 
 #include <cstddef>
 #include <vector>
