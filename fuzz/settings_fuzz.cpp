@@ -8,6 +8,7 @@
 #include "fuzz_check.h"
 #include "platform/platform.h"
 #include "settings/file_encoding.h"
+#include "settings/file_text.h"
 #include "settings/ini_text.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
@@ -162,9 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // write of the plug-in stores it.
         field.write(kv::settingsfile::record, op.value);
         const std::uint32_t stored = field.read(kv::settings);
-        kv::platform::iniWriteString(field.section, field.key,
-                                     std::to_string(static_cast<std::int32_t>(stored)),
-                                     *kv::settingsPath());
+        kv::setSettingsFileValue(field.section, field.key,
+                                 std::to_string(static_cast<std::int32_t>(stored)));
+        kv::storeSettingsFile();
         checkKeyReadsBack(readFile(settingsFile()), op.key, stored);
     }
 

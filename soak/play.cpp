@@ -197,27 +197,16 @@ void Player::runAround() {
         w.freeAiming = chance(0.1);
         w.loopedEffectExists = chance(0.5);
         break;
-    default: // Flash options as the menu or a hand-edited file would set them
-        settingsfile::record.wallRunning = chance(0.7) ? 1 : 0;
-        settingsfile::record.walkOnWater = chance(0.5) ? 1 : 0;
-        if (settingsPath()) {
-            platform::iniWriteString("Options", "Wall Running",
-                                     std::to_string(settings.wallRunning), *settingsPath());
-            platform::iniWriteString("Options", "Walk On Water",
-                                     std::to_string(settings.walkOnWater), *settingsPath());
-        }
+    default: // Flash options as the menu sets them
+        changeSetting(&Settings::wallRunning, chance(0.7) ? 1 : 0);
+        changeSetting(&Settings::walkOnWater, chance(0.5) ? 1 : 0);
         break;
     }
 }
 
-// The overlay is switched in the settings file by hand; the running plug-in takes the value the
-// player typed, as a restart would.
+// The overlay is switched as its menu item does (its value goes to the file at once).
 void Player::switchOverlay() {
-    settingsfile::record.debugHud = settings.debugHud != 0 ? 0 : 1;
-    if (settingsPath()) {
-        platform::iniWriteString("Debug", "HUD", std::to_string(settings.debugHud),
-                                 *settingsPath());
-    }
+    changeSetting(&Settings::debugHud, settings.debugHud != 0 ? 0 : 1);
     ++counts_.overlaySwitches;
 }
 

@@ -50,7 +50,8 @@ TEST_F(PortableFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     writeSettingsFile(old);
     {
         const FileSizeLimit limit(old.size() / 2);
-        platform::iniWriteString("Options", "Volume", "70", settingsFile().string());
+        EXPECT_EQ(platform::replaceFile(settingsFile().string(), old + "Volume=70\n"),
+                  std::nullopt);
     }
     EXPECT_EQ(readSettingsFile(), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settingsFile().parent_path()),
@@ -58,8 +59,8 @@ TEST_F(PortableFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
               1)
         << "no temporary file is left behind";
 
-    platform::iniWriteString("Options", "Volume", "70", settingsFile().string());
-    EXPECT_THAT(readSettingsFile(), ::testing::HasSubstr("Volume=70\n")) << "without the limit";
+    EXPECT_NE(platform::replaceFile(settingsFile().string(), old + "Volume=70\n"), std::nullopt);
+    EXPECT_EQ(readSettingsFile(), old + "Volume=70\n") << "without the limit";
 }
 
 class TrailingSlashTest : public PluginTest, public ::testing::WithParamInterface<const char*> {};

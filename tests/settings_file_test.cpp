@@ -2,7 +2,7 @@
 // file beside it from a crash; and the order in which its keys are read.
 #include "plugin_fixture.h"
 
-#include "backend/portable/ini_observer.h"
+#include "backend/portable/file_observer.h"
 
 #include <gmock/gmock.h>
 
@@ -92,22 +92,22 @@ INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverTemporaryTest,
                                                         }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFileTest, OptionsAreReadWithCameraSteeringBeforeWallRunning) {
-    std::vector<std::string> optionReads;
-    platform::iniReadObserver = [&](const std::string& section, const std::string& key) {
-        if (section == "Options") {
-            optionReads.push_back(key);
-        }
+TEST_F(SettingsFileTest, StartUpReadsTheFileOnceAndReplacesItOnceWithTheSaveOrder) {
+    std::vector<std::string> reads;
+    std::vector<std::string> replaced;
+    platform::fileReadObserver = [&](const std::string& path) { reads.push_back(path); };
+    platform::fileReplaceObserver = [&](const std::string&, const std::string& bytes) {
+        replaced.push_back(bytes);
     };
-    startWith();
-    platform::iniReadObserver = nullptr;
-    EXPECT_THAT(optionReads,
-                ::testing::ElementsAre("Effect Intensity", "Slowmo Step", "Flash When Walking",
-                                       "Key Cooldown", "Volume", "Particle FX", "Walk On Water",
-                                       "Camera Stearing", "Wall Running"));
-    // Saving keeps its own order.
-    EXPECT_THAT(readSettingsFile(),
+    startWith("[Options]\nVolume=30\n");
+    platform::fileReadObserver = nullptr;
+    platform::fileReplaceObserver = nullptr;
+    EXPECT_EQ(reads.size(), 1u);
+    ASSERT_EQ(replaced.size(), 1u) << "the full save is one replacement, not 28 writes";
+    EXPECT_THAT(replaced[0], ::testing::HasSubstr("Volume=30\n"));
+    EXPECT_THAT(replaced[0],
                 ::testing::HasSubstr("Walk On Water=0\nWall Running=0\nCamera Stearing=0\n"));
+    EXPECT_EQ(readSettingsFile(), replaced[0]);
 }
 
 } // namespace

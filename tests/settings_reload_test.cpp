@@ -3,7 +3,7 @@
 // cause a read.
 #include "plugin_fixture.h"
 
-#include "backend/portable/ini_observer.h"
+#include "backend/portable/file_observer.h"
 
 #include <gmock/gmock.h>
 
@@ -19,9 +19,9 @@ constexpr std::uint32_t keyPlus = 107; // slow down
 class SettingsReloadTest : public PluginTest {
   protected:
     SettingsReloadTest() {
-        platform::iniReadObserver = [this](const std::string&, const std::string&) { ++reads; };
+        platform::fileReadObserver = [this](const std::string&) { ++reads; };
     }
-    ~SettingsReloadTest() override { platform::iniReadObserver = nullptr; }
+    ~SettingsReloadTest() override { platform::fileReadObserver = nullptr; }
 
     // Writes the file as an editor would, its time set clearly apart from the plug-in's last
     // write (a file system may keep times coarser than the test runs).
@@ -56,7 +56,7 @@ TEST_F(SettingsReloadTest, AnEditActsWithinASecondAndIsNotWrittenBack) {
     reads = 0;
     EXPECT_LE(framesUntil([] { return settings.slowmoStep == 9; }, 80), 63)
         << "1000 ms at 16 ms a frame";
-    EXPECT_EQ(reads, 28) << "every key, once";
+    EXPECT_EQ(reads, 1) << "the whole file, once";
     EXPECT_EQ(settings.volume, 40);
     EXPECT_EQ(settings.keyToggle, 75u);
     EXPECT_EQ(settings.debugHud, 1);
@@ -65,7 +65,7 @@ TEST_F(SettingsReloadTest, AnEditActsWithinASecondAndIsNotWrittenBack) {
     EXPECT_EQ(settings.firstStart, 0);
     host.runFrames(200);
     EXPECT_EQ(readSettingsFile(), edited) << "nothing is written back";
-    EXPECT_EQ(reads, 28) << "read once per change";
+    EXPECT_EQ(reads, 1) << "read once per change";
 
     // The new toggle key acts from then on; the old one does not.
     press(keyJ);

@@ -3,6 +3,7 @@
 #include "app/script.h"
 #include "core/input.h"
 #include "host/host_api.h"
+#include "settings/file_text.h"
 
 namespace kv {
 
@@ -15,6 +16,9 @@ void attachToHost(void* module) {
 }
 
 void detachFromHost(void* module) {
+    // A change not yet on disc is written now, on this thread: at the process's end the keeper
+    // thread is already gone, and at an unload the plug-in's code is about to be.
+    writePendingSettingsFile();
     if (!host::hostFunctions.complete()) {
         return;
     }

@@ -32,13 +32,27 @@ std::FILE* openForReading(const std::string& path, int& errorNumber);
 // file is not opened.
 std::optional<std::uint64_t> fileWriteTime(const std::string& path);
 
-// --- settings file (private-profile INI) ---
-// The key's value read as an integer, or defaultValue when the file, section or key is missing.
-std::uint32_t iniReadInt(const std::string& section, const std::string& key,
-                         std::int32_t defaultValue, const std::string& path);
-// Stores value under section and key, creating what is missing; the outcome is not reported.
-void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
-                    const std::string& path);
+// How a whole-file read went.
+enum class FileRead {
+    read,      // the bytes are the file's
+    missing,   // there is no such file (or a folder stands there)
+    unreadable // the file is there but may not be read
+};
+// Reads a whole file into bytes (left empty unless read).
+FileRead readFile(const std::string& path, std::string& bytes);
+// Replaces a file with bytes in one step: they are written to a temporary file beside it, which is
+// then moved over it, so that the file is never truncated nor half written. A read-only file and
+// one that may not be read are left as they are, and so is the file when the write fails (the
+// temporary file is removed then). The new file's write time (as fileWriteTime gives it), or
+// nothing when the file was not replaced.
+std::optional<std::uint64_t> replaceFile(const std::string& path, const std::string& bytes);
+
+// --- threads ---
+// Starts body on a thread of its own that keeps the plug-in loaded until body returns. False
+// when no thread was started.
+bool startThread(void (*body)());
+// Lets the calling thread sleep.
+void sleepMs(std::uint32_t ms);
 
 // --- game controller (XInput) ---
 // Mirror of the XInput gamepad state record; only `buttons` is used.

@@ -34,18 +34,26 @@ void noteSettingsFileSeen(const std::string& path) {
     watch.seenTime = platform::fileWriteTime(path);
 }
 
-bool settingsFileChangedElsewhere(const std::string& path, std::int32_t nowMs) {
+void noteSettingsFileWritten(std::uint64_t time) {
+    watch.seenTime = time;
+}
+
+FileChange settingsFileChangeNow(const std::string& path) {
+    const std::optional<std::uint64_t> time = platform::fileWriteTime(path);
+    if (time == watch.seenTime) {
+        return FileChange::none;
+    }
+    watch.seenTime = time;
+    return time ? FileChange::edited : FileChange::gone;
+}
+
+FileChange settingsFileChangedElsewhere(const std::string& path, std::int32_t nowMs) {
     if (!pollDue(nowMs)) {
-        return false;
+        return FileChange::none;
     }
     watch.polled = true;
     watch.lastPollMs = nowMs;
-    const std::optional<std::uint64_t> time = platform::fileWriteTime(path);
-    if (time == watch.seenTime) {
-        return false;
-    }
-    watch.seenTime = time;
-    return time.has_value();
+    return settingsFileChangeNow(path);
 }
 
 void resetSettingsFileWatch() {

@@ -1,11 +1,11 @@
 #include "settings/settings.h"
 
 #include "platform/platform.h"
+#include "settings/file_text.h"
 #include "settings/file_watch.h"
 #include "settings/setting_keys.h"
 #include "settings/settings_state.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -24,25 +24,17 @@ namespace {
 using settingsfile::path;
 using settingsfile::record;
 
-// loadSettings reads the keys in the save order, except that "Camera Stearing" is read before
-// "Wall Running" (positions 14 and 15 of the save order).
-constexpr std::size_t wallRunningIndex = 14;
-constexpr std::size_t cameraSteeringIndex = 15;
-constexpr std::array<std::size_t, settingKeys.size()> readingOrder = [] {
-    std::array<std::size_t, settingKeys.size()> order{};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::swap(order[wallRunningIndex], order[cameraSteeringIndex]);
-    return order;
-}();
-static_assert(settingKeys[wallRunningIndex].flagField == &Settings::wallRunning);
-static_assert(settingKeys[cameraSteeringIndex].flagField == &Settings::cameraSteering);
-
 // Reads one key with the field's current value as the default, as GetPrivateProfileInt does.
-void loadKey(const SettingKey& entry, const std::string& path) {
+void loadKey(const SettingKey& entry) {
     const auto current = static_cast<std::int32_t>(entry.read(settings));
-    entry.write(record, platform::iniReadInt(entry.section, entry.key, current, path));
+    entry.write(record, settingsFileInt(entry.section, entry.key, current));
+}
+
+// Reads every key from the text in memory.
+void loadKeys() {
+    for (const SettingKey& entry : settingKeys) {
+        loadKey(entry);
+    }
 }
 
 std::string valueText(const SettingKey& entry) {
@@ -79,8 +71,8 @@ void writeKey(const SettingKey& entry, std::int32_t value) {
     if (!path) {
         return;
     }
-    platform::iniWriteString(entry.section, entry.key, std::to_string(value), *path);
-    noteSettingsFileSeen(*path);
+    setSettingsFileValue(entry.section, entry.key, std::to_string(value));
+    storeSettingsFile();
 }
 
 } // namespace
@@ -102,9 +94,8 @@ void loadSettings() {
     if (!path) {
         return;
     }
-    for (const std::size_t index : readingOrder) {
-        loadKey(settingKeys[index], *path);
-    }
+    openSettingsFile(*path);
+    loadKeys();
 }
 
 void saveSettings() {
@@ -112,9 +103,9 @@ void saveSettings() {
         return;
     }
     for (const SettingKey& entry : settingKeys) {
-        platform::iniWriteString(entry.section, entry.key, valueText(entry), *path);
+        setSettingsFileValue(entry.section, entry.key, valueText(entry));
     }
-    noteSettingsFileSeen(*path);
+    storeSettingsFile();
 }
 
 const std::optional<std::string>& settingsPath() {
@@ -122,13 +113,21 @@ const std::optional<std::string>& settingsPath() {
 }
 
 bool reloadSettingsIfChanged(std::int32_t nowMs) {
-    if (!path || !settingsFileChangedElsewhere(*path, nowMs)) {
+    std::optional<EditedFile> edited = keepSettingsFile(nowMs);
+    if (!edited) {
+        return false;
+    }
+    const bool gone = edited->gone;
+    takeInSettingsFile(std::move(*edited));
+    if (gone) {
+        // Nothing to read: every key would give the value it has. The next change writes a file
+        // that holds only what it sets, as the Windows functions would.
         return false;
     }
     // "First Start" matters only at start-up, where it was read and dealt with: read again, the
     // welcome's 1 would come back into memory and go into the next full save.
     const std::int32_t firstStart = record.firstStart;
-    loadSettings();
+    loadKeys();
     record.firstStart = firstStart;
     return true;
 }
@@ -160,6 +159,8 @@ void forgetFirstStart() {
 void resetSettingsForLoad() {
     record = Settings{};
     path.reset();
+    resetSettingsFileText();
+    resetSettingsFileWatch();
 }
 
 void resetSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings record and its file. The record is written only here: every change goes through one
-// of the functions below, which also write the file at once, as the player expects of a setting.
+// of the functions below, which also change the file's text in memory at once and hand it to be
+// written off the frame, as the player expects of a setting.
 #include "base/owned.h"
 #include "settings/settings_record.h"
 
@@ -30,9 +31,9 @@ void buildSettingsPath();
 void loadSettings();
 // Writes every key.
 void saveSettings();
-// Reads every key again, as loadSettings does, when somebody else has changed the settings file
-// since the plug-in last wrote or read it (asked about once a second of process-clock time);
-// writes nothing. True when it read.
+// Called once a tick: keeps the settings file (see file_keeper.h) and reads every key again, as
+// loadSettings does, when somebody else has changed the file since the plug-in last wrote or read
+// it (asked about once a second); writes nothing. True when it read.
 bool reloadSettingsIfChanged(std::int32_t nowMs);
 
 // Changes one setting and writes its key at once, as signed decimal text.

@@ -61,9 +61,9 @@ TEST(DemoTimeline, HoldsTheKeyEventsInOrder) {
     const ScenarioRun run(demoScenario(), false);
     const std::pair<const char*, const char*> expected[] = {
         {"notice", "\"Welcome to the Kronavell!\" shown"},
-        {"settings", "written whole"},
+        {"settings", "the file is replaced, 28 keys written"},
         {"notice", "dismissed"},
-        {"settings", "[Saved] Timescale=95"},
+        {"settings", "the file is replaced: [Saved] Timescale=95"},
         {"sound", "slowdown.wav at"},
         {"time scale", "0.80"},
         {"indicator", "\"Enabled\" in white"},

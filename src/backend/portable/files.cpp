@@ -1,9 +1,8 @@
-// Files, folders and the settings INI for machines without Windows.
+// Files and folders for machines without Windows.
 #include "backend/portable/call_log.h"
-#include "backend/portable/ini_observer.h"
+#include "backend/portable/file_observer.h"
 #include "backend/portable/local_path.h"
 #include "platform/platform.h"
-#include "settings/ini_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -65,22 +64,25 @@ bool writeAll(int descriptor, const std::string& content) {
     return true;
 }
 
-// Replaces the file in one step: the new text goes to a temporary file of a fresh name beside it,
-// which is then renamed over the old one, so a crash or a full disc never leaves half a file
-// behind, and a temporary file left by an earlier crash is never in the way.
-void replaceFile(const std::string& path, const std::string& content) {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return;
+// A short fingerprint of a file's bytes for the call log (FNV-1a), so that two runs that write
+// different texts never log the same line.
+std::string fingerprint(const std::string& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, content);
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", hash);
+    return text;
+}
+
+std::optional<std::uint64_t> writeTime(const std::string& local) {
+    struct stat info {};
+    if (::stat(local.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return std::nullopt;
     }
+    return static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 1'000'000'000u +
+           static_cast<std::uint64_t>(info.st_mtim.tv_nsec);
 }
 
 } // namespace
@@ -135,61 +137,72 @@ std::optional<std::uint64_t> fileWriteTime(const std::string& path) {
     if (calllog::enabled()) {
         calllog::line("P fileWriteTime \"" + calllog::text(path) + "\"");
     }
-    // The settings file is asked about once a second: its local spelling is kept, so that the
-    // question allocates nothing.
+    // The settings file is asked about once a second: its local spelling is kept (by each thread
+    // that asks), so that the question allocates nothing.
     if (fileTimeObserver) {
         fileTimeObserver(path);
     }
-    static std::string asked;
-    static std::string local;
+    thread_local std::string asked;
+    thread_local std::string local;
     if (path != asked) {
         asked = path;
         local = localPath(path);
     }
-    struct stat info {};
-    if (::stat(local.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 1'000'000'000u +
-           static_cast<std::uint64_t>(info.st_mtim.tv_nsec);
+    return writeTime(local);
 }
 
-std::uint32_t iniReadInt(const std::string& section, const std::string& key,
-                         std::int32_t defaultValue, const std::string& path) {
+FileRead readFile(const std::string& path, std::string& bytes) {
     if (calllog::enabled()) {
-        calllog::line("P iniReadInt \"" + section + "\" \"" + key + "\" " +
-                      std::to_string(defaultValue) + " \"" + calllog::text(path) + "\"");
+        calllog::line("P readFile \"" + calllog::text(path) + "\"");
     }
-    if (iniReadObserver) {
-        iniReadObserver(section, key);
+    if (fileReadObserver) {
+        fileReadObserver(path);
     }
+    bytes.clear();
     const std::string local = localPath(path);
+    if (!exists(local) || isDirectory(local)) {
+        return FileRead::missing;
+    }
     const std::optional<std::string> content =
         permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH) ? readWholeFile(local) : std::nullopt;
     if (!content) {
-        return static_cast<std::uint32_t>(defaultValue);
+        return FileRead::unreadable;
     }
-    return ini::readInt(*content, section, key, defaultValue);
+    bytes = *content;
+    return FileRead::read;
 }
 
-void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
-                    const std::string& path) {
+// The new text goes to a temporary file of a fresh name beside the old one, which is then renamed
+// over it, so a crash or a full disc never leaves half a file behind, and a temporary file left by
+// an earlier crash is never in the way.
+std::optional<std::uint64_t> replaceFile(const std::string& path, const std::string& bytes) {
     if (calllog::enabled()) {
-        calllog::line("P iniWriteString \"" + section + "\" \"" + key + "\" \"" + value + "\" \"" +
-                      calllog::text(path) + "\"");
+        calllog::line("P replaceFile \"" + calllog::text(path) + "\" " +
+                      std::to_string(bytes.size()) + " " + fingerprint(bytes));
     }
     const std::string local = localPath(path);
     // As on Windows, a read-only file stays as it is, and so does one that cannot be read.
     if (exists(local) && (!permits(local, W_OK, S_IWUSR | S_IWGRP | S_IWOTH) ||
                           !permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH))) {
-        return;
+        return std::nullopt;
     }
-    const std::optional<std::string> existing = readWholeFile(local);
-    const std::string updated =
-        ini::setValue(existing.value_or(std::string()), section, key, value);
-    if (!existing || updated != *existing) {
-        replaceFile(local, updated);
+    std::string temporary = local + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
+        return std::nullopt;
     }
+    struct stat old {};
+    const mode_t mode = ::stat(local.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes);
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), local.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return std::nullopt;
+    }
+    if (fileReplaceObserver) {
+        fileReplaceObserver(path, bytes);
+    }
+    return writeTime(local);
 }
 
 } // namespace kv::platform

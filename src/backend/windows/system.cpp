@@ -1,16 +1,12 @@
-// Clocks, files, controller, sound, message box and shell through the real Win32 calls.
-// Paths, INI names and the texts of the message box and the shell call go through the wide calls,
-// converted from and to UTF-8 here, so that a documents folder whose name the ANSI code page
-// cannot spell still works; the settings file itself keeps its narrow text.
+// Clocks, controller, sound, message box and shell through the real Win32 calls. The texts of the
+// message box and the shell call go through the wide calls, converted from UTF-8 here.
 #include "backend/windows/wide_text.h"
 #include "platform/platform.h"
 
 #include <windows.h>
 
-#include <cerrno>
 #include <mmsystem.h>
 #include <shellapi.h>
-#include <shlobj.h>
 #include <xinput.h>
 
 namespace kv::platform {
@@ -49,53 +45,6 @@ std::int32_t processClockMs() {
 
 std::uint32_t tickCount() {
     return GetTickCount();
-}
-
-std::optional<std::string> documentsFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, path))) {
-        return std::nullopt;
-    }
-    return toUtf8(path);
-}
-
-void createDirectory(const std::string& path) {
-    CreateDirectoryW(toWide(path).c_str(), nullptr);
-}
-
-std::FILE* openForReading(const std::string& path, int& errorNumber) {
-    std::FILE* file = nullptr;
-    errorNumber = _wfopen_s(&file, toWide(path).c_str(), L"rb");
-    return errorNumber == 0 ? file : nullptr;
-}
-
-std::optional<std::uint64_t> fileWriteTime(const std::string& path) {
-    // Asked about once a second for the settings file: its wide spelling is kept.
-    static std::string asked;
-    static std::wstring wide;
-    if (path != asked) {
-        asked = path;
-        wide = toWide(path);
-    }
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return std::nullopt;
-    }
-    return (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-           data.ftLastWriteTime.dwLowDateTime;
-}
-
-std::uint32_t iniReadInt(const std::string& section, const std::string& key,
-                         std::int32_t defaultValue, const std::string& path) {
-    return GetPrivateProfileIntW(toWide(section).c_str(), toWide(key).c_str(), defaultValue,
-                                 toWide(path).c_str());
-}
-
-void iniWriteString(const std::string& section, const std::string& key, const std::string& value,
-                    const std::string& path) {
-    WritePrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), toWide(value).c_str(),
-                               toWide(path).c_str());
 }
 
 std::uint32_t padGetState(std::uint32_t userIndex, PadState& state) {

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "scenario/names.h"
 #include "settings/key_names.h"
+#include "standin/file_edit.h"
 #include "standin/part_state.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ void Runner::writeSetting(const Action& action) {
     platform::createDirectory(folder);
     platform::createDirectory(folder + "config\\");
     const std::string file = folder + "config\\slowmo.ini";
-    platform::iniWriteString(action.section, action.key, std::to_string(action.value), file);
+    standin::editIniFile(file, action.section, action.key, std::to_string(action.value));
     if (started_) {
         // The sandbox's frames take no real time, so the plug-in's last write may carry the same
         // file time as this one: the edit is dated a second on, as an editor's would be.

@@ -1,6 +1,6 @@
 #include "timeline/timeline.h"
 
-#include "backend/portable/ini_observer.h"
+#include "backend/portable/file_observer.h"
 #include "backend/portable/local_path.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
@@ -100,13 +100,15 @@ Timeline::Timeline(const standin::Host& host, std::ostream& out)
         rumbleSeen_.push_back(pad.vibrationLog.size());
         motors_.emplace_back(0, 0);
     }
-    platform::iniReadObserver = [this](const std::string&, const std::string&) {
-        ++settingsReads_;
+    platform::fileReadObserver = [this](const std::string&) { ++settingsReads_; };
+    platform::fileReplaceObserver = [this](const std::string&, const std::string&) {
+        ++settingsReplaces_;
     };
 }
 
 Timeline::~Timeline() {
-    platform::iniReadObserver = nullptr;
+    platform::fileReadObserver = nullptr;
+    platform::fileReplaceObserver = nullptr;
 }
 
 void Timeline::add(const std::string& kind, const std::string& text) {
@@ -162,19 +164,30 @@ void Timeline::observeFrame() {
     watchRumble();
     watchNotices();
     if (settingsPath()) {
+        // Only the plug-in's own writes count here: an edit made elsewhere shows when it is read.
         const std::vector<std::string> written =
             settingsWatch_.changes(platform::localPath(*settingsPath()));
-        if (written.size() > 4) {
-            add("settings", "the file is written whole (" + std::to_string(written.size()) +
-                                " keys) at " + platform::localPath(*settingsPath()));
-        } else {
-            for (const std::string& key : written) {
-                add("settings", key);
-            }
+        if (settingsReplaces_ > 0) {
+            watchSettingsWrites(written);
         }
     }
+    settingsReplaces_ = 0;
     watchFlash();
     watchSettingsReads();
+}
+
+// The settings file replaced whole by the plug-in, and which of its keys changed.
+void Timeline::watchSettingsWrites(const std::vector<std::string>& written) {
+    if (written.size() > 4) {
+        add("settings", "the file is replaced, " + std::to_string(written.size()) +
+                            " keys written, at " + platform::localPath(*settingsPath()));
+        return;
+    }
+    std::string keys;
+    for (const std::string& key : written) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    add("settings", "the file is replaced: " + (keys.empty() ? "no key changed" : keys));
 }
 
 // A read after the plug-in's start-up is the settings file taken in again after an edit.
@@ -193,9 +206,8 @@ void Timeline::watchSettingsReads() {
                            " -> " + settingText(i, now[i]);
             }
         }
-        add("settings", "the file, edited elsewhere, is read again (" +
-                            std::to_string(settingsReads_) +
-                            " keys): " + (changed.empty() ? "nothing changed" : changed));
+        add("settings", "the file, edited elsewhere, is read again: " +
+                            (changed.empty() ? "nothing changed" : changed));
     }
     settingsReads_ = 0;
     settingValues_ = now;

@@ -52,6 +52,7 @@ class Timeline {
     void watchNotices();
     void watchFlash();
     void watchSettingsReads();
+    void watchSettingsWrites(const std::vector<std::string>& written);
 
     const standin::Host& host_;
     std::ostream& out_;
@@ -72,9 +73,10 @@ class Timeline {
     bool flashOn_ = false;
     int flashState_ = -1;
     int lastRunLine_ = 0;
-    // The settings file's reads (iniReadInt calls) since the last frame, and every setting's
+    // The settings file's whole reads and replacements since the last frame, and every setting's
     // value as last seen; nothing seen before the plug-in's first frame.
     int settingsReads_ = 0;
+    int settingsReplaces_ = 0;
     std::optional<std::array<std::uint32_t, 28>> settingValues_;
 };
 

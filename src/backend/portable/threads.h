@@ -1,0 +1,20 @@
+#pragma once
+// How the portable back end starts the plug-in's threads, so that tests decide whether work meant
+// for a thread runs there, later on the test's own thread, or in line where it was asked for.
+#include <cstddef>
+
+namespace kv::platform {
+
+enum class ThreadStarts {
+    never, // startThread refuses: the plug-in does the work in line (the default)
+    real,  // startThread starts a real thread
+    held   // startThread keeps the body until runHeldThreads runs it on the caller's thread
+};
+
+void setThreadStarts(ThreadStarts starts);
+// Runs every body kept while starts were held, in the order they were asked for; how many ran.
+std::size_t runHeldThreads();
+// Waits for every real thread started so far to end.
+void joinThreads();
+
+} // namespace kv::platform

@@ -1,0 +1,181 @@
+#include "settings/file_keeper.h"
+
+#include "platform/platform.h"
+#include "settings/file_watch.h"
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+namespace kv {
+
+namespace {
+
+// The keeper looks every 10 ms, asks about the file's time every 100th look (about once a second)
+// and ends after 25 looks (a quarter of a second) with no tick and nothing to write.
+constexpr std::uint32_t lookIntervalMs = 10;
+constexpr std::uint32_t looksPerPoll = 100;
+constexpr std::uint32_t idleLooksBeforeEnd = 25;
+
+struct Job {
+    std::string bytes;
+};
+
+struct Found {
+    EditedFile file;
+    std::uint64_t handedOverBefore = 0; // how many texts the frame had handed over at the read
+};
+
+// Shared between the frame and the keeper: handed-over bytes, the edited file found, the ticks
+// that show the game runs, and whether a keeper runs. Each mailbox holds at most one item, taken
+// whole by an exchange, so no side ever waits for the other.
+struct Mailboxes {
+    std::atomic<Job*> waiting{nullptr};
+    std::atomic<Found*> found{nullptr};
+    std::atomic<std::uint64_t> handedOver{0};
+    std::atomic<std::uint32_t> ticks{0};
+    std::atomic<bool> running{false};
+};
+
+Mailboxes mail;
+// Set before a keeper starts and not changed while one may run.
+std::string keptPath;
+// No thread could be started: the frame writes and polls itself.
+bool inLine = true;
+
+void write(const Job& job) {
+    if (const std::optional<std::uint64_t> time = platform::replaceFile(keptPath, job.bytes)) {
+        noteSettingsFileWritten(*time);
+    }
+}
+
+void writeWaiting() {
+    const std::unique_ptr<Job> job(mail.waiting.exchange(nullptr));
+    if (job) {
+        write(*job);
+    }
+}
+
+std::optional<EditedFile> readEdited(FileChange change) {
+    if (change == FileChange::none) {
+        return std::nullopt;
+    }
+    EditedFile edited;
+    edited.gone = change == FileChange::gone;
+    if (!edited.gone) {
+        std::string bytes;
+        edited.readable = platform::readFile(keptPath, bytes) != platform::FileRead::unreadable;
+        edited.text = ini::decodeFile(bytes);
+    }
+    return edited;
+}
+
+// One look of the keeper: the newest waiting bytes are written; with none waiting, the file's
+// time is asked about when a poll is due. True when it wrote.
+bool look(bool pollDue) {
+    if (Job* job = mail.waiting.exchange(nullptr)) {
+        write(*job);
+        delete job;
+        return true;
+    }
+    if (pollDue) {
+        const std::uint64_t handedOver = mail.handedOver.load();
+        if (std::optional<EditedFile> edited = readEdited(settingsFileChangeNow(keptPath))) {
+            delete mail.found.exchange(new Found{std::move(*edited), handedOver});
+        }
+    }
+    return false;
+}
+
+void keeperMain() {
+    std::uint32_t seenTicks = mail.ticks.load();
+    std::uint32_t idleLooks = 0;
+    for (std::uint32_t looks = 0;; ++looks) {
+        const bool wrote = look(looks % looksPerPoll == 0);
+        const std::uint32_t ticks = mail.ticks.load();
+        if (wrote || ticks != seenTicks) {
+            seenTicks = ticks;
+            idleLooks = 0;
+        } else if (++idleLooks >= idleLooksBeforeEnd) {
+            mail.running.store(false);
+            // Bytes or a tick that came meanwhile keep it going, unless a new keeper took over.
+            if ((mail.waiting.load() == nullptr && mail.ticks.load() == seenTicks) ||
+                mail.running.exchange(true)) {
+                return;
+            }
+            idleLooks = 0;
+        }
+        platform::sleepMs(lookIntervalMs);
+    }
+}
+
+// Starts a keeper unless one runs; where none can start, the work stays on the frame.
+void ensureKeeper() {
+    if (inLine || mail.running.load() || mail.running.exchange(true)) {
+        return;
+    }
+    if (!platform::startThread(keeperMain)) {
+        mail.running.store(false);
+        inLine = true;
+    }
+}
+
+} // namespace
+
+void startFileKeeper(const std::string& path) {
+    keptPath = path;
+    inLine = false;
+    ensureKeeper();
+}
+
+void writeFileSoon(std::string bytes) {
+    mail.handedOver.fetch_add(1);
+    delete mail.waiting.exchange(new Job{std::move(bytes)});
+    if (inLine) {
+        writeWaiting();
+        return;
+    }
+    ensureKeeper();
+    if (inLine) {
+        writeWaiting();
+    }
+}
+
+std::optional<EditedFile> keepSettingsFile(std::int32_t nowMs) {
+    if (keptPath.empty()) {
+        return std::nullopt;
+    }
+    if (inLine) {
+        writeWaiting();
+        return readEdited(settingsFileChangedElsewhere(keptPath, nowMs));
+    }
+    mail.ticks.fetch_add(1);
+    ensureKeeper();
+    const std::unique_ptr<Found> found(mail.found.exchange(nullptr));
+    if (!found || found->handedOverBefore != mail.handedOver.load()) {
+        return std::nullopt;
+    }
+    return std::move(found->file);
+}
+
+void settleFileWrites() {
+    if (!keptPath.empty()) {
+        writeWaiting();
+    }
+}
+
+bool fileWritePending() {
+    return mail.waiting.load() != nullptr;
+}
+
+void resetFileKeeper() {
+    delete mail.waiting.exchange(nullptr);
+    delete mail.found.exchange(nullptr);
+    mail.handedOver.store(0);
+    mail.ticks.store(0);
+    mail.running.store(false);
+    keptPath.clear();
+    inLine = true;
+}
+
+} // namespace kv
