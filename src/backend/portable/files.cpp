@@ -137,13 +137,14 @@ std::optional<std::uint64_t> fileWriteTime(const std::string& path) {
     if (calllog::enabled()) {
         calllog::line("P fileWriteTime \"" + calllog::text(path) + "\"");
     }
-    // The settings file is asked about once a second: its local spelling is kept (by each thread
-    // that asks), so that the question allocates nothing.
+    // The settings file is asked about once a second: its local spelling is kept, so that the
+    // question allocates nothing. One thread asks at a time: the frame, or the settings keeper
+    // while it runs.
     if (fileTimeObserver) {
         fileTimeObserver(path);
     }
-    thread_local std::string asked;
-    thread_local std::string local;
+    static std::string asked;
+    static std::string local;
     if (path != asked) {
         asked = path;
         local = localPath(path);

@@ -115,10 +115,10 @@ std::FILE* openForReading(const std::string& path, int& errorNumber) {
 }
 
 std::optional<std::uint64_t> fileWriteTime(const std::string& path) {
-    // Asked about once a second for the settings file: its wide spelling is kept (by each thread
-    // that asks).
-    thread_local std::string asked;
-    thread_local std::wstring wide;
+    // Asked about once a second for the settings file: its wide spelling is kept. One thread
+    // asks at a time: the frame, or the settings keeper while it runs.
+    static std::string asked;
+    static std::wstring wide;
     if (path != asked) {
         asked = path;
         wide = toWide(path);

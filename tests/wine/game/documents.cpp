@@ -54,9 +54,38 @@ std::uint32_t readSetting(const std::filesystem::path& file, const char* section
                                  file.wstring().c_str());
 }
 
+bool waitForFileText(const std::filesystem::path& file,
+                     bool (*done)(const std::string&, const void*), const void* context) {
+    const ULONGLONG until = GetTickCount64() + 3000;
+    while (!done(readFile(file), context)) {
+        if (GetTickCount64() > until) {
+            return false;
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+std::uint32_t writtenSetting(const std::filesystem::path& file, const char* section,
+                             const char* key, std::uint32_t expected) {
+    waitForFile(
+        file, [&](const std::string&) { return readSetting(file, section, key, -1) == expected; });
+    return readSetting(file, section, key, -1);
+}
+
 void checkAllSettings(const std::filesystem::path& file, const SettingsValues& expected) {
     // A default that no key holds, so a key that is missing cannot pass for one that is there.
     constexpr std::int32_t missing = -12345;
+    waitForFile(file, [&](const std::string&) {
+        for (std::size_t i = 0; i < settingsKeys.size(); ++i) {
+            const SettingsKey& entry = settingsKeys[i];
+            if (static_cast<std::int32_t>(readSetting(file, entry.section, entry.key, missing)) !=
+                expected[i]) {
+                return false;
+            }
+        }
+        return true;
+    });
     for (std::size_t i = 0; i < settingsKeys.size(); ++i) {
         const SettingsKey& entry = settingsKeys[i];
         const auto actual = static_cast<std::int64_t>(
@@ -68,6 +97,8 @@ void checkAllSettings(const std::filesystem::path& file, const SettingsValues& e
 }
 
 void checkFullSaveText(const std::filesystem::path& file, const SettingsValues& expected) {
+    const std::string text = fullSaveText(expected);
+    waitForFile(file, [&](const std::string& now) { return now == text; });
     checkEqual(readFile(file), fullSaveText(expected),
                "the settings file holds the 27 keys of a full save, in order, CRLF");
 }

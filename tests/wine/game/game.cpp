@@ -100,7 +100,20 @@ bool Game::unloadPlugin() {
     }
     const bool freed = FreeLibrary(plugin_) != 0;
     plugin_ = nullptr;
-    return freed;
+    return freed && waitForPluginToGo();
+}
+
+bool Game::waitForPluginToGo() {
+    // The plug-in's settings keeper holds the library for a quarter of a second after the last
+    // frame; the unload completes (and the entry unregisters) when it ends.
+    const ULONGLONG until = GetTickCount64() + 5000;
+    while (GetModuleHandleW(L"Kronavell.asi") != nullptr) {
+        if (GetTickCount64() > until) {
+            return false;
+        }
+        Sleep(5);
+    }
+    return true;
 }
 
 int Game::runFrames(int n) {

@@ -47,7 +47,8 @@ class Game {
     DWORD lastLoadError() const { return lastLoadError_; }
     // loadPlugin as a check, and a check that the host came with it; false when either failed.
     bool loadHostAndPlugin();
-    // FreeLibrary of the plug-in: its entry unregisters it.
+    // FreeLibrary of the plug-in, and a wait (of up to five seconds) until the library is gone:
+    // its entry unregisters it. False when it did not go.
     bool unloadPlugin();
 
     bool scriptRegistered() const { return host_ && api_.scriptRegistered() != 0; }
@@ -93,6 +94,7 @@ class Game {
     };
     // Binds the game process's calls to the host's standin* exports; false when one is missing.
     bool bindApi(HMODULE host);
+    bool waitForPluginToGo();
     // The first name the plug-in imports from ScriptHookV.dll that the host lacks, or nothing.
     std::optional<std::string> missingImport(HMODULE host) const;
 

@@ -1,7 +1,7 @@
 // The settings file edited from outside while the game runs, with the real Windows file times: the
 // edit acts within two seconds and is not written back; the plug-in's own writes are never
-// followed by a read. The game process counts the plug-in's reads through its own import of
-// GetPrivateProfileIntW.
+// followed by a read. The game process counts the plug-in's whole-file reads (opens for reading,
+// on whichever thread) through its own import of CreateFileW.
 #include "checks.h"
 #include "documents.h"
 #include "game.h"
@@ -10,15 +10,20 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 namespace kv::wine {
 
 namespace {
 
-int reads = 0;
+std::atomic<int> reads = 0;
 
-UINT WINAPI countRead(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWSTR file) {
-    ++reads;
-    return GetPrivateProfileIntW(section, key, defaultValue, file);
+HANDLE WINAPI countRead(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                        DWORD disposition, DWORD flags, HANDLE model) {
+    if ((access & GENERIC_READ) != 0) {
+        ++reads;
+    }
+    return CreateFileW(name, access, share, security, disposition, flags, model);
 }
 
 bool timeScaleSeen(const Game& game, float scale) {
@@ -43,22 +48,22 @@ void liveEdit() {
     if (!game.loadHostAndPlugin()) {
         return;
     }
-    ImportPatch patch(GetModuleHandleW(L"Kronavell.asi"), "KERNEL32.dll", "GetPrivateProfileIntW",
+    ImportPatch patch(GetModuleHandleW(L"Kronavell.asi"), "KERNEL32.dll", "CreateFileW",
                       reinterpret_cast<void*>(&countRead));
-    if (!check(patch.active(), "the plug-in imports GetPrivateProfileIntW")) {
+    if (!check(patch.active(), "the plug-in imports CreateFileW")) {
         return;
     }
     game.runFrames(1);
-    checkEqual(reads, 28, "the start-up read every key");
+    checkEqual(reads.load(), 1, "the start-up read the file once");
     game.runFor(cooldownMs);
     game.tap(keyJ);
     game.runFor(cooldownMs);
     game.tap(keyPadPlus);
-    checkEqual(readSetting(file, "Saved", "Timescale", -1), 95u, "keypad plus saved 95");
+    checkEqual(writtenSetting(file, "Saved", "Timescale", 95), 95u, "keypad plus saved 95");
 
     reads = 0;
     game.runFor(2500);
-    checkEqual(reads, 0, "the plug-in's own write was not followed by a read");
+    checkEqual(reads.load(), 0, "the plug-in's own write was not followed by a read");
 
     // Another program writes the file.
     WritePrivateProfileStringW(L"Saved", L"Timescale", L"50", file.wstring().c_str());
@@ -70,10 +75,10 @@ void liveEdit() {
     const auto waited = static_cast<int>(GetTickCount64() - written);
     check(timeScaleSeen(game, 0.5f) && waited <= 2000,
           "the edited time scale acted after " + std::to_string(waited) + " ms");
-    checkEqual(reads, 28, "every key was read again, once");
+    checkEqual(reads.load(), 1, "the file was read again, once");
     game.runFor(1500);
     check(readFile(file) == edited, "the edit was not written back");
-    checkEqual(reads, 28, "and not read again");
+    checkEqual(reads.load(), 1, "and not read again");
 }
 
 } // namespace kv::wine

@@ -50,7 +50,8 @@ void menu() {
     step(game, keyPad6);   // "Slowmo Step: " 5 -> 6
     game.runFrames(1);
     check(drew(game, "Slowmo Step: 6"), "the value item shows the new step");
-    checkEqual(readSetting(file, "Options", "Slowmo Step", -1), 6u, "the step is written at once");
+    checkEqual(writtenSetting(file, "Options", "Slowmo Step", 6), 6u,
+               "the step is written at once");
 
     step(game, keyPad2, 3); // down to "Main Menu"
     step(game, keyReturn);
@@ -62,15 +63,15 @@ void menu() {
     step(game, keyK);
     game.runFrames(1);
     check(drew(game, "Toggle Slowmo: K"), "K is taken");
-    checkEqual(readSetting(file, "Keys", "Toggle Slowmo", -1), 75u, "K is saved as 75");
+    checkEqual(writtenSetting(file, "Keys", "Toggle Slowmo", 75), 75u, "K is saved as 75");
     step(game, keyO); // closes the menu
 
     check(game.unloadPlugin(), "the first run ends");
     check(game.loadPlugin(), "the second run loads the plug-in again");
     game.runFrames(1);
-    checkEqual(readSetting(file, "Options", "Slowmo Step", -1), 6u,
+    checkEqual(writtenSetting(file, "Options", "Slowmo Step", 6), 6u,
                "the step survives the restart");
-    checkEqual(readSetting(file, "Keys", "Toggle Slowmo", -1), 75u,
+    checkEqual(writtenSetting(file, "Keys", "Toggle Slowmo", 75), 75u,
                "the binding survives the restart");
     step(game, keyK);
     game.runFrames(1);

@@ -21,7 +21,7 @@ void restart() {
     game.tap(keyPadPlus);
     game.runFor(cooldownMs);
     game.tap(keyPadPlus);
-    checkEqual(readSetting(file, "Saved", "Timescale", -1), 90u,
+    checkEqual(writtenSetting(file, "Saved", "Timescale", 90), 90u,
                "the first run saved Timescale 90");
 
     const std::string beforeUnload = readFile(file);

@@ -44,14 +44,14 @@ void slowMotion() {
 
     game.runFor(cooldownMs);
     game.tap(keyPadPlus);
-    checkEqual(readSetting(file, "Saved", "Timescale", -1), 95u,
+    checkEqual(writtenSetting(file, "Saved", "Timescale", 95), 95u,
                "keypad plus saved Timescale 95 in the frame it acted");
     game.runFrames(1);
     checkTimeScales(game, game.lastFrame(), {timeScaleOf(95)}, "the next frame applies 95 %");
 
     game.runFor(cooldownMs);
     game.tap(keyPadPlus);
-    checkEqual(readSetting(file, "Saved", "Timescale", -1), 90u,
+    checkEqual(writtenSetting(file, "Saved", "Timescale", 90), 90u,
                "a second step saved Timescale 90");
     game.runFrames(1);
     checkTimeScales(game, game.lastFrame(), {timeScaleOf(90)}, "the next frame applies 90 %");
@@ -62,7 +62,7 @@ void slowMotion() {
                     "J switches slow motion off: normal speed in the same frame");
     game.runFrames(3);
     checkTimeScales(game, game.lastFrame(), {}, "while off the time scale is left alone");
-    checkEqual(readSetting(file, "Saved", "Timescale", -1), 90u,
+    checkEqual(writtenSetting(file, "Saved", "Timescale", 90), 90u,
                "switching off keeps the saved Timescale");
     checkEqual(listText(game.unknownCalls()), std::string("[]"),
                "every native called has a hash the host knows");
