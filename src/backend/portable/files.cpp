@@ -196,14 +196,17 @@ std::optional<std::uint64_t> replaceFile(const std::string& path, const std::str
     const mode_t mode = ::stat(local.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     const bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes);
     const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), local.c_str()) != 0) {
+    // The time is taken from the new file before it takes the settings file's place (a rename
+    // keeps it): asked afterwards, an edit made elsewhere in between would pass for this write.
+    const std::optional<std::uint64_t> time = writeTime(temporary);
+    if (!written || !closed || !time || std::rename(temporary.c_str(), local.c_str()) != 0) {
         std::remove(temporary.c_str());
         return std::nullopt;
     }
     if (fileReplaceObserver) {
         fileReplaceObserver(path, bytes);
     }
-    return writeTime(local);
+    return time;
 }
 
 } // namespace kv::platform

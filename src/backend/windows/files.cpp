@@ -172,11 +172,15 @@ std::optional<std::uint64_t> replaceFile(const std::string& path, const std::str
         return std::nullopt;
     }
     const bool written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
-    if (!file.close() || !written || !moveOver(temporary, wide)) {
+    const bool closed = file.close();
+    // The time is taken from the new file before it takes the settings file's place (the move
+    // keeps it): asked afterwards, an edit made elsewhere in between would pass for this write.
+    const std::optional<std::uint64_t> time = writeTime(temporary);
+    if (!closed || !written || !time || !moveOver(temporary, wide)) {
         DeleteFileW(temporary.c_str());
         return std::nullopt;
     }
-    return writeTime(wide);
+    return time;
 }
 
 } // namespace kv::platform
