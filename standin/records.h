@@ -77,6 +77,9 @@ struct FrameRecord {
     // The controls of the player's input group told to be ignored this frame
     // (DISABLE_CONTROL_ACTION), in call order.
     std::vector<std::int32_t> disabledControls;
+    // How long the script ran in this frame, from its resumption to its wait, in microseconds
+    // (measured by the Windows stand-in host only).
+    double tickMicros = 0;
 
     std::vector<std::string> callNames() const;
     std::vector<std::string> callTexts() const;

@@ -18,7 +18,8 @@ constexpr std::uint32_t looksPerPoll = 100;
 constexpr std::uint32_t idleLooksBeforeEnd = 25;
 
 struct Job {
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
+    std::uint64_t number = 0; // the how-manieth text handed over
 };
 
 struct Found {
@@ -33,6 +34,7 @@ struct Mailboxes {
     std::atomic<Job*> waiting{nullptr};
     std::atomic<Found*> found{nullptr};
     std::atomic<std::uint64_t> handedOver{0};
+    std::atomic<std::uint64_t> writtenUpTo{0}; // the number of the last text whose write ended
     std::atomic<std::uint32_t> ticks{0};
     std::atomic<bool> running{false};
 };
@@ -42,11 +44,15 @@ Mailboxes mail;
 std::string keptPath;
 // No thread could be started: the frame writes and polls itself.
 bool inLine = true;
+// The frame's own hold on the newest text it handed over: a keeper ended in the middle of its
+// write (by the process's end) cannot lose it.
+Job lastHandedOver;
 
 void write(const Job& job) {
-    if (const std::optional<std::uint64_t> time = platform::replaceFile(keptPath, job.bytes)) {
+    if (const std::optional<std::uint64_t> time = platform::replaceFile(keptPath, *job.bytes)) {
         noteSettingsFileWritten(*time);
     }
+    mail.writtenUpTo.store(job.number);
 }
 
 void writeWaiting() {
@@ -129,8 +135,10 @@ void startFileKeeper(const std::string& path) {
 }
 
 void writeFileSoon(std::string bytes) {
-    mail.handedOver.fetch_add(1);
-    delete mail.waiting.exchange(new Job{std::move(bytes)});
+    lastHandedOver.bytes = std::make_shared<const std::string>(std::move(bytes));
+    lastHandedOver.number = mail.handedOver.load() + 1;
+    mail.handedOver.store(lastHandedOver.number);
+    delete mail.waiting.exchange(new Job(lastHandedOver));
     if (inLine) {
         writeWaiting();
         return;
@@ -159,19 +167,22 @@ std::optional<EditedFile> keepSettingsFile(std::int32_t nowMs) {
 }
 
 void settleFileWrites() {
-    if (!keptPath.empty()) {
-        writeWaiting();
+    if (fileWritePending()) {
+        delete mail.waiting.exchange(nullptr);
+        write(lastHandedOver);
     }
 }
 
 bool fileWritePending() {
-    return mail.waiting.load() != nullptr;
+    return !keptPath.empty() && lastHandedOver.number > mail.writtenUpTo.load();
 }
 
 void resetFileKeeper() {
     delete mail.waiting.exchange(nullptr);
     delete mail.found.exchange(nullptr);
     mail.handedOver.store(0);
+    mail.writtenUpTo.store(0);
+    lastHandedOver = Job{};
     mail.ticks.store(0);
     mail.running.store(false);
     keptPath.clear();

@@ -28,10 +28,11 @@ void writeFileSoon(std::string bytes);
 // gives the file as somebody else left it, when they edited it and no change of the plug-in's own
 // was handed over since it was read (that change, written next, wins).
 std::optional<EditedFile> keepSettingsFile(std::int32_t nowMs);
-// Writes the bytes still waiting, on the calling thread and without waiting for the keeper: for
-// the plug-in's unload and the process's end.
+// Writes the newest bytes handed over unless their write has ended, on the calling thread and
+// without waiting for the keeper: for the plug-in's unload and the process's end (where the
+// keeper may have been stopped in the middle of it).
 void settleFileWrites();
-// Whether handed-over bytes wait to be written.
+// Whether the newest handed-over bytes are not yet written.
 bool fileWritePending();
 // Back to the at-load state: nothing kept, nothing waiting (the keeper must have ended).
 void resetFileKeeper();

@@ -110,7 +110,15 @@ int FibreHost::runFrames(int n) {
         if (scriptFibre_ == nullptr) {
             scriptFibre_ = CreateFiber(0, &FibreHost::scriptFibreMain, this);
         }
+        LARGE_INTEGER before{};
+        LARGE_INTEGER after{};
+        LARGE_INTEGER frequency{};
+        QueryPerformanceCounter(&before);
         SwitchToFiber(scriptFibre_);
+        QueryPerformanceCounter(&after);
+        QueryPerformanceFrequency(&frequency);
+        frames_.back().tickMicros = static_cast<double>(after.QuadPart - before.QuadPart) * 1e6 /
+                                    static_cast<double>(frequency.QuadPart);
         world.stepFrame(frameMs);
     }
     return ran;

@@ -84,6 +84,11 @@ __declspec(dllexport) int standinTimeScaleCount(int frame) {
     return record ? static_cast<int>(record->timeScales.size()) : 0;
 }
 
+__declspec(dllexport) double standinTickMicros(int frame) {
+    const FrameRecord* record = frameAt(frame);
+    return record == nullptr ? 0.0 : record->tickMicros;
+}
+
 __declspec(dllexport) float standinTimeScale(int frame, int index) {
     const FrameRecord* record = frameAt(frame);
     if (record == nullptr || index < 0 ||

@@ -31,5 +31,7 @@ int standinCallCount(int frame);
 int standinCallText(int frame, int index, char* buffer, int size);
 int standinTimeScaleCount(int frame);
 float standinTimeScale(int frame, int index);
+// How long the script ran in a frame, in microseconds (0 for a frame it did not run in).
+double standinTickMicros(int frame);
 
 } // extern "C"

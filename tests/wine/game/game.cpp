@@ -45,6 +45,7 @@ bool Game::bindApi(HMODULE host) {
     ok &= resolve(host, "standinCallText", api_.callText);
     ok &= resolve(host, "standinTimeScaleCount", api_.timeScaleCount);
     ok &= resolve(host, "standinTimeScale", api_.timeScale);
+    ok &= resolve(host, "standinTickMicros", api_.tickMicros);
     if (ok) {
         host_ = host;
     }
@@ -145,6 +146,10 @@ void Game::tap(std::uint32_t key) {
     press(key);
     runFrames(1);
     release(key);
+}
+
+double Game::tickMicros(int frame) const {
+    return host_ ? api_.tickMicros(frame) : 0.0;
 }
 
 int Game::frameCount() const {

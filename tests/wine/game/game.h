@@ -75,6 +75,8 @@ class Game {
     // Calls of every frame so far that pushed more or fewer arguments than the game reads.
     std::vector<std::string> miscountedCalls() const;
     std::vector<float> timeScales(int frame) const;
+    // How long the plug-in's script ran in a frame, in microseconds.
+    double tickMicros(int frame) const;
     // The host's register and unregister calls so far, addresses named by letters:
     // "scriptRegister(A, B)", ..., "keyboardHandlerUnregister(C)".
     std::vector<std::string> registrations() const;
@@ -91,6 +93,7 @@ class Game {
         decltype(&standinCallText) callText = nullptr;
         decltype(&standinTimeScaleCount) timeScaleCount = nullptr;
         decltype(&standinTimeScale) timeScale = nullptr;
+        decltype(&standinTickMicros) tickMicros = nullptr;
     };
     // Binds the game process's calls to the host's standin* exports; false when one is missing.
     bool bindApi(HMODULE host);

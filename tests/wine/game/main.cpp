@@ -29,11 +29,31 @@ const Scenario scenarios[] = {
     {"controller-rumble", kv::wine::controllerRumble},
     {"pad-menu", kv::wine::padMenu},
     {"live-edit", kv::wine::liveEdit},
+    {"last-change-at-exit", kv::wine::lastChangeAtExit},
+    {"kill-mid-save", kv::wine::killMidSave},
+    // Not a test: frame times on this machine, for scripts/frame-costs.sh.
+    {"frame-costs", kv::wine::frameCosts},
+};
+
+const Scenario children[] = {
+    {"exit-after-change", kv::wine::exitAfterChange},
+    {"unload-exit-after-change", kv::wine::unloadExitAfterChange},
+    {"save-loop", kv::wine::saveLoop},
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "child") == 0) {
+        for (const Scenario& child : children) {
+            if (std::strcmp(argv[2], child.name) == 0) {
+                LoadLibraryW(L"xinput9_1_0.dll");
+                child.run();
+                return kv::wine::failures() == 0 ? 0 : 1;
+            }
+        }
+        return 2;
+    }
     if (argc == 2) {
         for (const Scenario& scenario : scenarios) {
             if (std::strcmp(argv[1], scenario.name) == 0) {

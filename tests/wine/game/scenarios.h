@@ -20,5 +20,13 @@ void noController();
 void controllerRumble();
 void padMenu();
 void liveEdit();
+void lastChangeAtExit();
+void killMidSave();
+void frameCosts();
+
+// Games that a scenario starts as child processes (child_process.h).
+void exitAfterChange();
+void unloadExitAfterChange();
+void saveLoop();
 
 } // namespace kv::wine
