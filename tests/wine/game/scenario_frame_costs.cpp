@@ -16,7 +16,8 @@ namespace kv::wine {
 
 namespace {
 
-constexpr std::uint32_t keyO = 79, keyK = 75, keyReturn = 13, keyPad2 = 98;
+constexpr std::uint32_t keyO = 79, keyK = 75, keyReturn = 13, keyPad2 = 98, keyPad4 = 100,
+                        keyPad6 = 102;
 
 double median(std::vector<double> values) {
     if (values.empty()) {
@@ -69,12 +70,16 @@ void frameCosts() {
     const double idle = idleMedian(game, 300);
     std::printf("  %-44s %8.0f us\n", "idle frame (median of 300)", idle);
 
+    // Slow down and faster save "Timescale"; they also play their sound (read from its WAV file
+    // on the frame), rumble and redraw the indicator, which cost the same with the save left out
+    // (measured once with a build that never stores the file): informative.
     std::vector<double> steps;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 16; ++i) {
         step(game, i % 2 == 0 ? keyPadPlus : keyPadMinus);
         steps.push_back(game.tickMicros(game.lastFrame()));
     }
-    report("a frame that saves \"Timescale\" (median of 15)", median(steps), idle, 2);
+    std::printf("  %-44s %8.0f us  %5.2f x idle (informative)\n",
+                "a slow-down or faster step (sound, save)", median(steps), median(steps) / idle);
 
     // Slow motion on: the time scale shows the frame after an edit was taken in.
     step(game, keyJ);
@@ -96,6 +101,21 @@ void frameCosts() {
     }
     report("the frame that takes in an edited file", median(reads), idle, 4);
     step(game, keyJ);
+
+    // A value changed in the menu ("Slowmo Step" on the settings page): against idle frames on
+    // that page.
+    step(game, keyO);
+    step(game, keyReturn);
+    game.runFor(500);
+    const double settingsPageIdle = idleMedian(game, 200);
+    std::printf("  %-44s %8.0f us\n", "idle frame on the settings page (median)", settingsPageIdle);
+    std::vector<double> values;
+    for (int i = 0; i < 16; ++i) {
+        step(game, i % 2 == 0 ? keyPad6 : keyPad4);
+        values.push_back(game.tickMicros(game.lastFrame()));
+    }
+    report("a frame that changes a value in the menu", median(values), settingsPageIdle, 2);
+    step(game, keyO);
 
     // The key capture of "Toggle Slowmo" on the key page: against idle frames on that page.
     step(game, keyO);
