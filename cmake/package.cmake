@@ -44,4 +44,7 @@ if(BUILD_TESTING)
                    ${PROJECT_SOURCE_DIR}/tests/wine/common/settings_table.h)
   set_tests_properties(package.build PROPERTIES FIXTURES_SETUP package TIMEOUT 300)
   set_tests_properties(package.layout PROPERTIES FIXTURES_REQUIRED package)
+  # What the package's version resource and dates are made from.
+  add_test(NAME package.version-numbers
+           COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/package/version_numbers_test.cmake)
 endif()
