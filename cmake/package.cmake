@@ -47,4 +47,6 @@ if(BUILD_TESTING)
   # What the package's version resource and dates are made from.
   add_test(NAME package.version-numbers
            COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/package/version_numbers_test.cmake)
+  add_test(NAME package.build-date
+           COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/package/build_date_test.cmake)
 endif()
