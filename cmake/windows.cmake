@@ -29,8 +29,14 @@ add_library(script_hook_v UNKNOWN IMPORTED)
 set_target_properties(script_hook_v PROPERTIES IMPORTED_LOCATION ${script_hook_import})
 add_dependencies(script_hook_v kronavell_script_hook_import)
 
+# The version resource: file and product version from the version text, product name, description
+# and original file name (windres under MinGW, rc under MSVC).
+enable_language(RC)
+string(REPLACE "." "," KRONAVELL_VERSION_COMMAS "${KRONAVELL_VERSION_NUMBERS}")
+configure_file(src/backend/windows/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc @ONLY)
+
 file(GLOB KRONAVELL_WINDOWS_SOURCES CONFIGURE_DEPENDS src/backend/windows/*.cpp)
-add_library(Kronavell SHARED ${KRONAVELL_WINDOWS_SOURCES})
+add_library(Kronavell SHARED ${KRONAVELL_WINDOWS_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
 set_target_properties(Kronavell PROPERTIES PREFIX "" SUFFIX ".asi")
 target_link_libraries(Kronavell PRIVATE
   "$<LINK_GROUP:RESCAN,kronavell_logic>" script_hook_v xinput9_1_0 winmm shell32 user32)

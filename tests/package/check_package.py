@@ -3,8 +3,10 @@
 
 usage: check_package.py PACKAGE.zip SETTINGS_TABLE.h
 
+- the package is Kronavell-0.8a.zip;
 - exactly Kronavell.asi and readme.txt at the top, and the four sounds in Kronavell/sounds/;
-- Kronavell.asi is a 64-bit Windows DLL;
+- Kronavell.asi is a 64-bit Windows DLL with a version resource: version 0.8a, numbered 0.8.1.0,
+  its product name, description and original file name;
 - each sound is 16-bit PCM with the canonical 44-byte header, its sizes matching the file;
 - readme.txt has Windows line ends and documents every settings key with its default value,
   under its section, as the plug-in writes it (the keys come from the tests' settings table).
@@ -16,7 +18,19 @@ import tempfile
 import zipfile
 from pathlib import Path
 
+from version_resource import Format, read_version
+
 SOUNDS = ["shot_slowmo.wav", "slowdown.wav", "speedup.wav", "testsound.wav"]
+VERSION_TEXT = "0.8a"
+VERSION_NUMBERS = (0, 8, 1, 0)
+VERSION_STRINGS = {
+    "FileDescription": "Script Hook V plug-in: slow motion and Flash mode for Grand Theft Auto V",
+    "FileVersion": "0.8a",
+    "ProductVersion": "0.8a",
+    "ProductName": "Kronavell",
+    "OriginalFilename": "Kronavell.asi",
+}
+US_ENGLISH, UNICODE, VFT_DLL = 0x409, 1200, 2
 failures = []
 
 
@@ -40,6 +54,28 @@ def check_dll(path):
     check(data[:2] == b"MZ" and data[pe:pe + 4] == b"PE\0\0" and
           struct.unpack_from("<H", data, pe + 4)[0] == 0x8664,
           "Kronavell.asi is a 64-bit Windows library")
+    try:
+        version = read_version(data)
+    except Format as error:
+        check(False, f"Kronavell.asi's version resource can be read ({error})")
+        return
+    if not check(version is not None, "Kronavell.asi has a version resource"):
+        return
+    check(version["file_version"] == VERSION_NUMBERS and
+          version["product_version"] == VERSION_NUMBERS,
+          f"its file and product version numbers are {VERSION_NUMBERS} "
+          f"({version['file_version']}, {version['product_version']})")
+    check(version["file_type"] == VFT_DLL and version["file_flags"] == 0,
+          "it describes a DLL, released (no debug or pre-release flag)")
+    tables = {table.upper(): strings for table, strings in version["strings"].items()}
+    check(list(tables) == ["040904B0"], f"its texts are in one table, US English and Unicode "
+          f"({list(tables)})")
+    strings = tables.get("040904B0", {})
+    for name, value in VERSION_STRINGS.items():
+        check(strings.get(name) == value, f"its {name} is {value!r} ({strings.get(name)!r})")
+    check(version["translations"] == [(US_ENGLISH, UNICODE)] and
+          version["language"] == US_ENGLISH,
+          f"it is in US English, Unicode ({version['translations']}, {version['language']:#x})")
 
 
 def check_wav(path):
@@ -88,6 +124,8 @@ def main():
     package, table_header = Path(sys.argv[1]), Path(sys.argv[2])
     if not check(package.is_file(), f"{package.name} was built"):
         return 1
+    check(package.name == f"Kronavell-{VERSION_TEXT}.zip",
+          f"the package is named after version {VERSION_TEXT} ({package.name})")
     keys = settings_keys(table_header)
     with zipfile.ZipFile(package) as archive, tempfile.TemporaryDirectory() as folder:
         check_layout(archive.namelist())
