@@ -17,10 +17,13 @@ else()
   if(NOT CMAKE_DLLTOOL)
     message(FATAL_ERROR "dlltool not found: set CMAKE_DLLTOOL (the toolchain file names it)")
   endif()
+  # dlltool names the library's symbols after the output path it is given: a bare file name keeps
+  # the build folder out of them.
   set(script_hook_import ${CMAKE_CURRENT_BINARY_DIR}/libScriptHookV.a)
   add_custom_command(
     OUTPUT ${script_hook_import}
-    COMMAND ${CMAKE_DLLTOOL} -d ${KRONAVELL_SCRIPT_HOOK_DEF} -l ${script_hook_import}
+    COMMAND ${CMAKE_DLLTOOL} -d ${KRONAVELL_SCRIPT_HOOK_DEF} -l libScriptHookV.a
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS ${KRONAVELL_SCRIPT_HOOK_DEF}
     COMMENT "Making the import library of ScriptHookV.dll")
 endif()
@@ -44,6 +47,14 @@ target_link_libraries(Kronavell PRIVATE
 # ScriptHookV.dll and DLLs that every Windows has.
 target_link_options(Kronavell PRIVATE -static -static-libgcc -static-libstdc++
   -Wl,--exclude-all-symbols)
+# The same bytes from the same commit (scripts/check-reproducible.sh): no link time in the PE
+# header. The build folders are mapped away in CMakeLists.txt, the date is the commit's.
+if(MSVC)
+  target_compile_options(Kronavell PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:/Brepro>")
+  target_link_options(Kronavell PRIVATE /Brepro)
+else()
+  target_link_options(Kronavell PRIVATE -Wl,--no-insert-timestamp)
+endif()
 
 # The stand-in ScriptHookV.dll for the end-to-end tests under Wine.
 add_subdirectory(standin/windows)
