@@ -54,6 +54,9 @@ if(MSVC)
   target_link_options(Kronavell PRIVATE /Brepro)
 else()
   target_link_options(Kronavell PRIVATE -Wl,--no-insert-timestamp)
+  # Players get the release build without its symbol table. It is left out at the link: strip
+  # would write its own time into the header.
+  target_link_options(Kronavell PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
 endif()
 
 # The stand-in ScriptHookV.dll for the end-to-end tests under Wine.
