@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <regex>
 
 namespace kv::test {
@@ -13,6 +14,17 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+
+// The build's time and date: the commit's (the build's SOURCE_DATE_EPOCH) in UTC, as __TIME__ " "
+// __DATE__ would write them, here by the C library.
+std::string commitTimestamp() {
+    const std::time_t epoch = KRONAVELL_SOURCE_DATE_EPOCH;
+    std::tm utc{};
+    gmtime_r(&epoch, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%H:%M:%S %b %e %Y", &utc);
+    return text;
+}
 
 struct DebugRow {
     std::string label;
@@ -104,6 +116,7 @@ TEST_F(OverlayTest, ShowsItsRowsInOrderWithTheirFormats) {
     EXPECT_TRUE(std::regex_match(
         values[0], std::regex(R"([0-2]\d:[0-5]\d:[0-6]\d [A-Z][a-z]{2} [ 1-3]\d \d{4})")))
         << values[0];
+    EXPECT_EQ(values[0], commitTimestamp());
     values[0] = "(build)";
     // The shared cooldown was lowered by this tick's frame time before the overlay read it.
     const std::vector<std::string> expected{"(build)",

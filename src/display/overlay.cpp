@@ -23,8 +23,9 @@ namespace {
 using host::call;
 namespace n = natives;
 
-// When this file was compiled: "14:29:53 Nov  6 2015".
-constexpr const char* buildTimestamp = __TIME__ " " __DATE__;
+// The build's time and date, "14:29:53 Nov  6 2015" (UTC): the commit's, which the build sets
+// (cmake/source_date.cmake), so that two builds of one commit are the same bytes.
+constexpr const char* buildTimestamp = KRONAVELL_BUILD_TIMESTAMP;
 
 // One row's value as text in a fixed buffer, so that building the overlay on every tick allocates
 // nothing. Fixed notation never needs more than 39 integer digits for a float, plus sign, point
