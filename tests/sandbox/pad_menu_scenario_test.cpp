@@ -26,7 +26,7 @@ TEST(PadMenuScenario, TheTimelineTellsTheMenuFromThePadAndTheFileReadAgain) {
         {"input", "controller b"},
         {"menu", "closed"},
         {"settings", "[Options] Slowmo Step=20 written by hand"},
-        {"settings", "read again (28 keys): [Options] Slowmo Step 6 -> 20"},
+        {"settings", "read again (30 keys): [Options] Slowmo Step 6 -> 20"},
         {"time scale", "0.80"},
     };
     std::size_t at = 0;

@@ -49,7 +49,7 @@ void liveEdit() {
         return;
     }
     game.runFrames(1);
-    checkEqual(reads, 28, "the start-up read every key");
+    checkEqual(reads, 30, "the start-up read every key");
     game.runFor(cooldownMs);
     game.tap(keyJ);
     game.runFor(cooldownMs);
@@ -70,10 +70,10 @@ void liveEdit() {
     const auto waited = static_cast<int>(GetTickCount64() - written);
     check(timeScaleSeen(game, 0.5f) && waited <= 2000,
           "the edited time scale acted after " + std::to_string(waited) + " ms");
-    checkEqual(reads, 28, "every key was read again, once");
+    checkEqual(reads, 30, "every key was read again, once");
     game.runFor(1500);
     check(readFile(file) == edited, "the edit was not written back");
-    checkEqual(reads, 28, "and not read again");
+    checkEqual(reads, 30, "and not read again");
 }
 
 } // namespace kv::wine

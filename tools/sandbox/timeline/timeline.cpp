@@ -179,7 +179,6 @@ void Timeline::observeFrame() {
 
 // A read after the plug-in's start-up is the settings file taken in again after an edit.
 void Timeline::watchSettingsReads() {
-    static_assert(std::tuple_size_v<decltype(settingValues_)::value_type> == settingKeys.size());
     std::array<std::uint32_t, settingKeys.size()> now{};
     for (std::size_t i = 0; i < settingKeys.size(); ++i) {
         now[i] = settingKeys[i].read(settings);

@@ -3,6 +3,7 @@
 // compared with the one before: the game's time scale, the indicator's text and colour, the menu's
 // page and selected row, sounds and their loudness, rumble, notices and message boxes, writes to
 // the settings file, Flash mode's state with the runner's speed and position.
+#include "settings/setting_keys.h"
 #include "standin/host.h"
 #include "timeline/settings_watch.h"
 #include "timeline/sound_names.h"
@@ -75,7 +76,7 @@ class Timeline {
     // The settings file's reads (iniReadInt calls) since the last frame, and every setting's
     // value as last seen; nothing seen before the plug-in's first frame.
     int settingsReads_ = 0;
-    std::optional<std::array<std::uint32_t, 28>> settingValues_;
+    std::optional<std::array<std::uint32_t, settingKeys.size()>> settingValues_;
 };
 
 // Names of what the plug-in shows, shared with the pictures' captions.
