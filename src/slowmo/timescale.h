@@ -2,6 +2,7 @@
 // Slow motion: applying the time scale, the toggle, the two steps and the shot sound.
 
 #include "base/owned.h"
+#include "slowmo/ease.h"
 
 namespace kv {
 
@@ -9,6 +10,12 @@ namespace slowmo {
 
 struct SlowmoState {
     bool slowmoEnabled = false;
+    // The game's time scale as the plug-in last set it (normal speed until it sets one), and the
+    // ease that moves it toward the scale slow motion asks for ("Ease"; whole without one).
+    float gameScale = 1.0f;
+    Ease ease;
+    // Switched off with an ease that has not yet brought the game back to normal speed.
+    bool easingBack = false;
 };
 
 struct Writer;
