@@ -42,6 +42,7 @@ const std::vector<std::pair<host::Native, std::size_t>> currentArgumentCounts{
     {n::IS_PED_SHOOTING, 1},
     {n::IS_PED_SWIMMING, 1},
     {n::IS_PLAYER_FREE_AIMING, 1},
+    {n::IS_PLAYER_TARGETTING_ANYTHING, 1},
     {n::PLAYER_ID, 0},
     {n::PLAYER_PED_ID, 0},
     {n::PLAY_SOUND_FRONTEND, 4},
