@@ -63,6 +63,26 @@ float targetScale() {
     return state.slowmoEnabled ? static_cast<float>(settings.timescale) * 0.01f : 1.0f;
 }
 
+// The switch itself, with its sound at a loudness that follows the strength.
+void flipSlowmo() {
+    const char* sound = slowdownSound;
+    if (state.slowmoEnabled) {
+        state.slowmoEnabled = false;
+        // Without an ease the game is back at normal speed at once; with one the next ticks take
+        // it there.
+        state.easingBack = easeLength(settings.slowmoEase) > 0;
+        if (!state.easingBack) {
+            setTimeScale(1.0f);
+        }
+        sound = speedupSound;
+    } else {
+        // The slowed time scale reaches the game at the next tick's first step.
+        state.slowmoEnabled = true;
+        state.easingBack = false;
+    }
+    playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
+}
+
 } // namespace
 
 void resetSlowmo() {
@@ -106,22 +126,15 @@ void toggleSlowmo() {
         startRumble(21845, 65535, 10);
     }
     restartHotkeyCooldown();
-    const char* sound = slowdownSound;
-    if (state.slowmoEnabled) {
-        state.slowmoEnabled = false;
-        // Without an ease the game is back at normal speed at once; with one the next ticks take
-        // it there.
-        state.easingBack = easeLength(settings.slowmoEase) > 0;
-        if (!state.easingBack) {
-            setTimeScale(1.0f);
-        }
-        sound = speedupSound;
-    } else {
-        // The slowed time scale reaches the game at the next tick's first step.
-        state.slowmoEnabled = true;
-        state.easingBack = false;
+    flipSlowmo();
+    state.onForAim = false;
+}
+
+void switchSlowmoForAim(bool on) {
+    if (state.slowmoEnabled != on) {
+        flipSlowmo();
     }
-    playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
+    state.onForAim = on;
 }
 
 void slowDown() {
