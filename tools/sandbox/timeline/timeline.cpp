@@ -200,11 +200,14 @@ void Timeline::watchSettingsReads() {
     settingValues_ = now;
 }
 
+// Three decimals, so that an eased change shows on every frame it moves; a change too small to
+// show (the last step of an ease onto its exact end) is not written.
 void Timeline::watchTimeScale(const standin::FrameRecord& frame) {
     for (float scale : frame.timeScales) {
-        if (scale != timeScale_) {
-            add("time scale", decimals(static_cast<double>(scale), 2));
-            timeScale_ = scale;
+        const std::string text = decimals(static_cast<double>(scale), 3);
+        if (text != timeScale_) {
+            add("time scale", text);
+            timeScale_ = text;
         }
     }
 }

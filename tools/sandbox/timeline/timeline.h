@@ -60,7 +60,7 @@ class Timeline {
     SoundNames soundNames_;
     SettingsWatch settingsWatch_;
 
-    float timeScale_ = 1.0f;
+    std::string timeScale_ = "1.000"; // as last written
     std::string indicator_ = "(none)";
     std::string menu_ = "closed";
     std::string menuPage_;
