@@ -69,7 +69,7 @@ void checkAllSettings(const std::filesystem::path& file, const SettingsValues& e
 
 void checkFullSaveText(const std::filesystem::path& file, const SettingsValues& expected) {
     checkEqual(readFile(file), fullSaveText(expected),
-               "the settings file holds the 27 keys of a full save, in order, CRLF");
+               "the settings file holds every key of a full save, in order, CRLF");
 }
 
 } // namespace kv::wine

@@ -25,7 +25,7 @@ std::optional<std::filesystem::path> freshDocuments();
 // The key's integer through GetPrivateProfileIntW, with the given default.
 std::uint32_t readSetting(const std::filesystem::path& file, const char* section, const char* key,
                           std::int32_t defaultValue);
-// Checks that every one of the 27 keys reads back as expected through GetPrivateProfileIntW.
+// Checks that every key of the table reads back as expected through GetPrivateProfileIntW.
 void checkAllSettings(const std::filesystem::path& file, const SettingsValues& expected);
 // Checks the file's text against the text a full save of these values writes into a new file.
 void checkFullSaveText(const std::filesystem::path& file, const SettingsValues& expected);

@@ -29,6 +29,7 @@ const Scenario scenarios[] = {
     {"controller-rumble", kv::wine::controllerRumble},
     {"pad-menu", kv::wine::padMenu},
     {"live-edit", kv::wine::liveEdit},
+    {"ease-and-aim", kv::wine::easeAndAim},
 };
 
 } // namespace

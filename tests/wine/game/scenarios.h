@@ -20,5 +20,6 @@ void noController();
 void controllerRumble();
 void padMenu();
 void liveEdit();
+void easeAndAim();
 
 } // namespace kv::wine
