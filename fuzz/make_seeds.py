@@ -43,13 +43,13 @@ full = (b"[Keys]\r\nSlow Down=107\r\nFaster=109\r\nToggle Slowmo=74\r\nToggle In
         b"Walk On Water=0\r\nWall Running=0\r\nCamera Stearing=0\r\n[Controller]\r\nSlow Down=4\r\n"
         b"Faster=8\r\nToggle Slowmo=128\r\nFlash Mode=2\r\n[Menu]\r\nUp=104\r\nDown=98\r\nLeft=100\r\n"
         b"Right=102\r\nEnter=13\r\n[Debug]\r\nHUD=0\r\n[Saved]\r\nTimescale=100\r\n"
-        b"[Pad Menu]\r\nOpen Combo=0\r\n")
+        b"[Pad Menu]\r\nOpen Combo=0\r\n[Slow Motion]\r\nEase=0\r\nWhile Aiming=0\r\n")
 edited = (b"; my notes\n[Options]\nvolume = 0x40 ; loud\n  Slowmo Step=-3\nmine=1\n\n[keys]\n"
           b"menu\n[Options]\nVolume=7\n[Other]\nSlow Down=1\n")
 ops = Stream()
 ops.byte(3)  # three operations
-# A key index one past the last of the 28 keys ("Open Combo" is index 27) asks for a full save.
-full_save = 28
+# A key index one past the last of the 30 keys ("While Aiming" is index 29) asks for a full save.
+full_save = 30
 for key, value in ((26, 42), (13, 5), (full_save, 0)):  # timescale, walk on water, a full save
     ops.byte(key)
     ops.u32(value)

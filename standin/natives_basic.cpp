@@ -12,6 +12,8 @@ void defineBasicNatives(NativeHost& host) {
     host.defineNative("PLAYER_PED_ID", [](NativeContext& c) { c.returnInt(c.world().playerPed); });
     host.defineNative("IS_PED_SHOOTING",
                       [](NativeContext& c) { c.returnInt(c.world().shooting ? 1 : 0); });
+    host.defineNative("IS_PLAYER_TARGETTING_ANYTHING",
+                      [](NativeContext& c) { c.returnInt(c.world().lockedOn ? 1 : 0); });
     host.defineNative("GET_ENTITY_SPEED", [](NativeContext& c) { c.returnFloat(c.world().speed); });
     host.defineNative("GET_ENTITY_HEADING",
                       [](NativeContext& c) { c.returnFloat(c.world().heading); });

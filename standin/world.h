@@ -72,8 +72,9 @@ struct World {
     Player playerId = 0;
     Ped playerPed = 1;
     bool shooting = false;
-    float speed = 0.0f;   // GET_ENTITY_SPEED
-    float heading = 0.0f; // GET_ENTITY_HEADING
+    bool lockedOn = false; // IS_PLAYER_TARGETTING_ANYTHING: locked on to a target
+    float speed = 0.0f;    // GET_ENTITY_SPEED
+    float heading = 0.0f;  // GET_ENTITY_HEADING
 
     // game time scale as last set
     float timeScale = 1.0f;
@@ -100,7 +101,7 @@ struct World {
     bool gettingUp = false;
     bool climbing = false;
     bool inVehicle = false;
-    bool freeAiming = false;
+    bool freeAiming = false; // IS_PLAYER_FREE_AIMING
 
     // --- controls and camera ---
     // Controls held, by (input group, control); every other control reads 127, at rest.

@@ -42,6 +42,7 @@ const std::vector<std::pair<host::Native, std::size_t>> currentArgumentCounts{
     {n::IS_PED_SHOOTING, 1},
     {n::IS_PED_SWIMMING, 1},
     {n::IS_PLAYER_FREE_AIMING, 1},
+    {n::IS_PLAYER_TARGETTING_ANYTHING, 1},
     {n::PLAYER_ID, 0},
     {n::PLAYER_PED_ID, 0},
     {n::PLAY_SOUND_FRONTEND, 4},
@@ -78,11 +79,12 @@ const std::vector<std::pair<host::Native, std::size_t>> currentArgumentCounts{
 
 class KnownNativesTest : public PluginTest {
   protected:
-    // Slow motion, Flash mode with every option, the menu, the debug overlay and shots, for a
-    // second of game time: between them they call nearly every native the plug-in knows.
+    // Slow motion (eased, and asking about aims), Flash mode with every option, the menu, the debug
+    // overlay and shots, for a second of game time: between them they call nearly every native the
+    // plug-in knows.
     void runBusySession() {
         startWith("[Debug]\nHUD=1\n[Options]\nWall Running=1\nWalk On Water=1\nCamera "
-                  "Stearing=1\nKey Cooldown=0\n");
+                  "Stearing=1\nKey Cooldown=0\n[Slow Motion]\nEase=200\nWhile Aiming=1\n");
         host.world.holdControl(1, 21); // sprint
         host.world.holdControl(2, 32); // forward
         host.world.shooting = true;

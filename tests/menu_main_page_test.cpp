@@ -25,7 +25,8 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
                       "[Controller]\nSlow Down=1\nFaster=16\nToggle Slowmo=32\nFlash Mode=64\n"
                       "[Menu]\nUp=38\nDown=40\nLeft=37\nRight=39\nEnter=32\n"
                       "[Debug]\nHUD=1\n"
-                      "[Saved]\nTimescale=40\n");
+                      "[Saved]\nTimescale=40\n"
+                      "[Slow Motion]\nEase=400\nWhile Aiming=1\n");
     start();
     idle();
     openMenu();
@@ -48,6 +49,7 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
                                   "[Menu]\nUp=104\nDown=98\nLeft=100\nRight=102\nEnter=13\n"
                                   "[Debug]\nHUD=1\n"
                                   "[Saved]\nTimescale=40\n"
+                                  "[Slow Motion]\nEase=400\nWhile Aiming=1\n"
                                   "[Pad Menu]\nOpen Combo=0\n");
     const Settings builtIn;
     EXPECT_EQ(settings.keyCooldown, builtIn.keyCooldown);
@@ -77,6 +79,8 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     EXPECT_EQ(settings.wallRunning, 1);
     EXPECT_EQ(settings.debugHud, 1);
     EXPECT_EQ(settings.timescale, 40);
+    EXPECT_EQ(settings.slowmoEase, 400) << "the later sections are left as they are";
+    EXPECT_EQ(settings.slowmoWhileAiming, 1);
 
     // The menu stays where it was, and the restored keys drive it from now on.
     idle();

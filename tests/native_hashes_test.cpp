@@ -32,6 +32,7 @@ TEST(GameNativesTest, TheTableHoldsTheGamesHashesAndArgumentCounts) {
              Expected{"_DRAW_TEXT", 0xCD015E5BB0D96A57ULL, 3},
              Expected{"START_PARTICLE_FX_NON_LOOPED_ON_PED_BONE", 0x0E7E72961BA18619ULL, 13},
              Expected{"GET_ASPECT_RATIO", 0xF1307EF624A80D87ULL, 1},
+             Expected{"IS_PLAYER_TARGETTING_ANYTHING", 0x78CFE51896B6B8A4ULL, 1},
          }) {
         const standin::GameNative& native = standin::gameNative(expected.name);
         EXPECT_EQ(native.hash, expected.hash) << expected.name;
@@ -47,7 +48,7 @@ TEST(GameNativesTest, NamesAndHashesAreUniqueAndKindsAreKnownLetters) {
         EXPECT_TRUE(hashes.insert(native.hash).second) << native.name;
         EXPECT_EQ(native.argKinds.find_first_not_of("ifsp"), std::string_view::npos) << native.name;
     }
-    EXPECT_EQ(names.size(), 57u);
+    EXPECT_EQ(names.size(), 58u);
 }
 
 // Every constant the plug-in's code calls natives through, compiled as the plug-in uses it.
@@ -78,6 +79,7 @@ TEST(NativeHashesTest, EveryNativeConstantHasTheGamesHash) {
         n::IS_PED_SHOOTING,
         n::IS_PED_SWIMMING,
         n::IS_PLAYER_FREE_AIMING,
+        n::IS_PLAYER_TARGETTING_ANYTHING,
         n::PLAYER_ID,
         n::PLAYER_PED_ID,
         n::PLAY_SOUND_FRONTEND,
@@ -149,7 +151,7 @@ TEST(NativeHashesTest, EveryConstantWrittenInTheNativesHeaderHasTheGamesHash) {
         ++written;
     }
     EXPECT_EQ(checked, written) << "every constant of the header was read";
-    EXPECT_GE(checked, 57u);
+    EXPECT_GE(checked, 58u);
 }
 
 using NativeCallsTest = PluginTest;

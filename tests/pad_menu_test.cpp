@@ -194,7 +194,7 @@ TEST_F(PadMenuTest, AFirstStartSavesTheComboAfterTheOtherKeysInItsOwnSection) {
     start();
     const std::string file = readSettingsFile();
     EXPECT_THAT(file,
-                ::testing::EndsWith("[Saved]\r\nTimescale=100\r\n[Pad Menu]\r\nOpen Combo=0\r\n"))
+                ::testing::HasSubstr("[Saved]\r\nTimescale=100\r\n[Pad Menu]\r\nOpen Combo=0\r\n"))
         << file;
 }
 

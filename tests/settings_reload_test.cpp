@@ -51,7 +51,8 @@ TEST_F(SettingsReloadTest, AnEditActsWithinASecondAndIsNotWrittenBack) {
     startWith("[Options]\nSlowmo Step=7\n");
     host.runFrames(5);
     const std::string edited = "[Options]\nSlowmo Step=9\nVolume=40\n[Keys]\nToggle Slowmo=75\n"
-                               "[Debug]\nHUD=1\n[Pad Menu]\nOpen Combo=768\n";
+                               "[Debug]\nHUD=1\n[Pad Menu]\nOpen Combo=768\n"
+                               "[Slow Motion]\nEase=250\nWhile Aiming=1\n";
     editSettingsFile(edited);
     reads = 0;
     EXPECT_LE(framesUntil([] { return settings.slowmoStep == 9; }, 80), 63)
@@ -61,6 +62,8 @@ TEST_F(SettingsReloadTest, AnEditActsWithinASecondAndIsNotWrittenBack) {
     EXPECT_EQ(settings.keyToggle, 75u);
     EXPECT_EQ(settings.debugHud, 1);
     EXPECT_EQ(settings.padMenuCombo, 768u);
+    EXPECT_EQ(settings.slowmoEase, 250);
+    EXPECT_EQ(settings.slowmoWhileAiming, 1);
     EXPECT_EQ(settings.keyCooldown, 100) << "a missing key keeps its value";
     EXPECT_EQ(settings.firstStart, 0);
     host.runFrames(200);

@@ -48,7 +48,10 @@ const char* const freshSettingsFile = "[Keys]\r\n"
                                       "[Saved]\r\n"
                                       "Timescale=100\r\n"
                                       "[Pad Menu]\r\n"
-                                      "Open Combo=0\r\n";
+                                      "Open Combo=0\r\n"
+                                      "[Slow Motion]\r\n"
+                                      "Ease=0\r\n"
+                                      "While Aiming=0\r\n";
 
 using StartUpTest = PluginTest;
 

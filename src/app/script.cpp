@@ -17,6 +17,7 @@
 #include "host/host_api.h"
 #include "settings/file_watch.h"
 #include "settings/settings.h"
+#include "slowmo/aim.h"
 #include "slowmo/timescale.h"
 
 #include <exception>
@@ -107,6 +108,7 @@ void tick() {
     holdOffGameControls();  //    the game's controls under a pad-driven menu
     handleMenuNavigation(); // 7. menu up, down and enter
     flashTick();            // 8. Flash mode driver
+    followAim();            //    slow motion while the player aims, before the hand toggle
     if (!keyCaptureActive()) {
         handleHotkeys(); // 9. the six hotkeys
     }
@@ -125,6 +127,7 @@ void resetForLoad() {
     resetHotkeyCooldown();
     resetInput();
     resetSlowmo();
+    resetAim();
     resetFlashRun();
     resetMenu();
     resetKeyCapture();

@@ -55,8 +55,8 @@ inline constexpr SettingKey flagKey(const char* section, const char* key,
 
 // The file's sections and keys in the order a full save writes them. ("Camera Stearing" is
 // spelled so in every file the plug-in has ever written.) Keys added later come after the first
-// 27, each in a section of its own, so files written before read the same.
-inline constexpr std::array<SettingKey, 28> settingKeys{{
+// 27, in sections of their own, so files written before read the same.
+inline constexpr std::array<SettingKey, 30> settingKeys{{
     unsignedKey("Keys", "Slow Down", &Settings::keySlow),
     unsignedKey("Keys", "Faster", &Settings::keyFast),
     unsignedKey("Keys", "Toggle Slowmo", &Settings::keyToggle),
@@ -85,6 +85,8 @@ inline constexpr std::array<SettingKey, 28> settingKeys{{
     flagKey("Debug", "HUD", &Settings::debugHud),
     signedKey("Saved", "Timescale", &Settings::timescale),
     unsignedKey("Pad Menu", "Open Combo", &Settings::padMenuCombo),
+    signedKey("Slow Motion", "Ease", &Settings::slowmoEase),
+    flagKey("Slow Motion", "While Aiming", &Settings::slowmoWhileAiming),
 }};
 
 } // namespace kv

@@ -42,6 +42,11 @@ struct Settings {
     // [Pad Menu] the XInput buttons that open and close the menu together; 0: the menu is
     // keyboard only
     std::uint32_t padMenuCombo = 0;
+    // [Slow Motion] how the player shapes it: the milliseconds over which every change of the
+    // game's time scale is eased (0: none, each change reaches the game whole), and slow motion
+    // that comes on while the player aims (1)
+    std::int32_t slowmoEase = 0;
+    std::uint8_t slowmoWhileAiming = 0;
 };
 
 } // namespace kv

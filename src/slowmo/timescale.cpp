@@ -1,13 +1,16 @@
 #include "slowmo/timescale.h"
 
+#include "core/frame_clock.h"
 #include "core/hotkey_cooldown.h"
 #include "core/input.h"
 #include "core/sound.h"
 #include "host/natives.h"
+#include "platform/platform.h"
 #include "settings/settings.h"
 #include "slowmo/timescale_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -50,16 +53,65 @@ void stepTimescale(Step direction, std::uint32_t padMask, std::int64_t change) {
                   direction == Step::slower ? std::max(0, stepped) : std::min(100, stepped));
 }
 
+void setTimeScale(float scale) {
+    call(n::SET_TIME_SCALE, scale);
+    state.gameScale = scale;
+}
+
+// The scale slow motion asks of the game: its strength while on, normal speed while off.
+float targetScale() {
+    return state.slowmoEnabled ? static_cast<float>(settings.timescale) * 0.01f : 1.0f;
+}
+
+// The switch itself, with its sound at a loudness that follows the strength.
+void flipSlowmo() {
+    const char* sound = slowdownSound;
+    if (state.slowmoEnabled) {
+        state.slowmoEnabled = false;
+        // Without an ease the game is back at normal speed at once; with one the next ticks take
+        // it there.
+        state.easingBack = easeLength(settings.slowmoEase) > 0;
+        if (!state.easingBack) {
+            setTimeScale(1.0f);
+        }
+        sound = speedupSound;
+    } else {
+        // The slowed time scale reaches the game at the next tick's first step.
+        state.slowmoEnabled = true;
+        state.easingBack = false;
+    }
+    playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
+}
+
 } // namespace
 
 void resetSlowmo() {
     state = slowmo::SlowmoState{};
 }
 
+// While slow motion is on the scale is set on every tick. A new target (a switch, a step or an
+// edited file since the last tick) starts a new ease from the scale the game has now, dated from
+// the last tick's clock reading, taken just before the change; without an ease the scale reaches
+// the game whole. Switched off with an ease, the ease ends with one call with 1.0, after which the
+// time scale is left alone.
 void applyTimeScale() {
-    if (state.slowmoEnabled) {
-        call(n::SET_TIME_SCALE, static_cast<float>(settings.timescale) * 0.01f);
+    const float target = targetScale();
+    if (target != state.ease.to) {
+        state.ease = {state.gameScale, target, tickClock(), easeLength(settings.slowmoEase)};
     }
+    if (!state.slowmoEnabled && !state.easingBack) {
+        return;
+    }
+    float scale = target;
+    if (state.gameScale != target && state.ease.lengthMs > 0) {
+        scale = easedScale(state.ease, platform::processClockMs());
+        // Never back toward where it came from: a process clock set back holds the scale.
+        if (std::abs(target - scale) > std::abs(target - state.gameScale)) {
+            scale = state.gameScale;
+        }
+    }
+    setTimeScale(scale);
+    state.easingBack = state.easingBack && scale != target;
 }
 
 void playShotSound() {
@@ -74,16 +126,15 @@ void toggleSlowmo() {
         startRumble(21845, 65535, 10);
     }
     restartHotkeyCooldown();
-    const char* sound = slowdownSound;
-    if (state.slowmoEnabled) {
-        call(n::SET_TIME_SCALE, 1.0f);
-        state.slowmoEnabled = false;
-        sound = speedupSound;
-    } else {
-        // The slowed time scale reaches the game at the next tick's first step.
-        state.slowmoEnabled = true;
+    flipSlowmo();
+    state.onForAim = false;
+}
+
+void switchSlowmoForAim(bool on) {
+    if (state.slowmoEnabled != on) {
+        flipSlowmo();
     }
-    playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
+    state.onForAim = on;
 }
 
 void slowDown() {

@@ -2,6 +2,7 @@
 // Slow motion: applying the time scale, the toggle, the two steps and the shot sound.
 
 #include "base/owned.h"
+#include "slowmo/ease.h"
 
 namespace kv {
 
@@ -9,6 +10,14 @@ namespace slowmo {
 
 struct SlowmoState {
     bool slowmoEnabled = false;
+    // Switched on by an aim ("While Aiming") and not toggled by hand since.
+    bool onForAim = false;
+    // The game's time scale as the plug-in last set it (normal speed until it sets one), and the
+    // ease that moves it toward the scale slow motion asks for ("Ease"; whole without one).
+    float gameScale = 1.0f;
+    Ease ease;
+    // Switched off with an ease that has not yet brought the game back to normal speed.
+    bool easingBack = false;
 };
 
 struct Writer;
@@ -20,6 +29,10 @@ inline constinit Owned<SlowmoState, Writer> owned;
 inline bool isSlowmoEnabled() {
     return slowmo::owned->slowmoEnabled;
 }
+// Whether slow motion is on because an aim switched it on, with no hand toggle since.
+inline bool isSlowmoOnForAim() {
+    return slowmo::owned->slowmoEnabled && slowmo::owned->onForAim;
+}
 // Slow motion off, as at load.
 void resetSlowmo();
 
@@ -28,5 +41,8 @@ void playShotSound();  // tick step 4
 void toggleSlowmo();   // hotkey
 void slowDown();       // hotkey
 void faster();         // hotkey
+// Switches slow motion on or off for an aim: as the toggle does, with its sound, but with no
+// rumble and no cooldown.
+void switchSlowmoForAim(bool on);
 
 } // namespace kv

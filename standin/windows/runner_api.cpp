@@ -41,6 +41,11 @@ __declspec(dllexport) void standinKeyEvent(std::uint32_t key, int isUpNow) {
     FibreHost::instance().keyEvent(key, isUpNow != 0);
 }
 
+__declspec(dllexport) void standinSetAiming(int freeAiming, int lockedOn) {
+    FibreHost::instance().world.freeAiming = freeAiming != 0;
+    FibreHost::instance().world.lockedOn = lockedOn != 0;
+}
+
 __declspec(dllexport) int standinScriptRegistered() {
     return FibreHost::instance().scriptRegistered() ? 1 : 0;
 }

@@ -13,6 +13,9 @@ extern "C" {
 int standinRunFrames(int count);
 // Sends one keyboard event through the registered handler: a press, or a release when isUpNow.
 void standinKeyEvent(std::uint32_t key, int isUpNow);
+// The player aims freely (freeAiming) or locks on to a target (lockedOn) from the next frame on,
+// until told otherwise: IS_PLAYER_FREE_AIMING and IS_PLAYER_TARGETTING_ANYTHING answer so.
+void standinSetAiming(int freeAiming, int lockedOn);
 // 1 while a script / a keyboard handler is registered, else 0.
 int standinScriptRegistered();
 int standinKeyboardHandlerRegistered();

@@ -93,6 +93,12 @@ TEST(ScenarioParser, SceneCameraSettingsAndPictures) {
     EXPECT_EQ(only("hitch 4000").value, 4000);
     EXPECT_EQ(only("frame-ms 33").verb, Verb::frameMs);
     EXPECT_EQ(only("screenshot 01-menu_main").text, "01-menu_main");
+    EXPECT_EQ(only("plot-time-scale eased").verb, Verb::plotTimeScale);
+    EXPECT_EQ(only("aim").verb, Verb::aim);
+    EXPECT_EQ(only("aim").value, 1);
+    EXPECT_EQ(only("aim free").value, 1);
+    EXPECT_EQ(only("aim lock-on").value, 2);
+    EXPECT_EQ(only("aim off").value, 0);
     EXPECT_EQ(only("say keypad + steps it # down").text, "keypad + steps it # down");
 }
 
@@ -132,6 +138,8 @@ TEST(ScenarioParser, BadLinesSayWhatIsWrong) {
         {"screenshot", "expected one name"},
         {"say", "\"say\" needs a text"},
         {"shoot 3", "expected \"shoot\" or \"shoot for DURATION\""},
+        {"aim for 3", "expected \"aim\", \"aim lock-on\" or \"aim off\""},
+        {"plot-time-scale", "expected one name"},
     };
     for (const Case& c : cases) {
         const Scenario scenario = parseScenario(c.line);
@@ -152,13 +160,15 @@ TEST(ScenarioParser, EveryBadLineIsReportedWithItsOwnLineNumber) {
                                             "\t# another comment\n"
                                             "teleport 1 2 3\r\n"
                                             "screenshot one\n"
-                                            "press J\n");
-    ASSERT_EQ(scenario.errors.size(), 3u);
+                                            "press J\n"
+                                            "plot-time-scale one\n");
+    ASSERT_EQ(scenario.errors.size(), 4u);
     EXPECT_EQ(scenario.errors[0].line, 3);
     EXPECT_EQ(scenario.errors[1].line, 7);
     EXPECT_EQ(scenario.errors[1].text(), "line 7: unknown action \"teleport\"");
     EXPECT_EQ(scenario.errors[2].line, 8);
     EXPECT_NE(scenario.errors[2].message.find("already taken on line 5"), std::string::npos);
+    EXPECT_EQ(scenario.errors[3].line, 10) << "a plot's name is a picture's name too";
     EXPECT_FALSE(scenario.ok());
     // The good lines keep their own numbers.
     ASSERT_EQ(scenario.actions.size(), 3u);

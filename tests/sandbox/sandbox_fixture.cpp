@@ -2,6 +2,7 @@
 
 #include "render/pictures.h"
 #include "render/plot.h"
+#include "render/scale_plot.h"
 #include "render/screen.h"
 
 #include <cstdlib>
@@ -51,6 +52,11 @@ ScenarioRun::ScenarioRun(const std::string& scenarioText, bool withPictures)
                                  const standin::Scene& scene) {
         this->pictures.insert_or_assign(name, drawPlot(run, scene));
         return files.plot(name, run, scene);
+    };
+    keeping.timeScalePlot = [this, files](const std::string& name,
+                                          const std::vector<ScaleSample>& samples) {
+        this->pictures.insert_or_assign(name, drawTimeScalePlot(samples));
+        return files.timeScalePlot(name, samples);
     };
     runner = std::make_unique<Runner>(*host, *timeline, withPictures ? keeping : Pictures{});
     runner->run(scenario.actions);

@@ -14,7 +14,7 @@ struct SettingsKey {
     std::int64_t builtIn;
 };
 
-inline constexpr std::array<SettingsKey, 28> settingsKeys{{
+inline constexpr std::array<SettingsKey, 30> settingsKeys{{
     {"Keys", "Slow Down", 107},
     {"Keys", "Faster", 109},
     {"Keys", "Toggle Slowmo", 74},
@@ -43,6 +43,8 @@ inline constexpr std::array<SettingsKey, 28> settingsKeys{{
     {"Debug", "HUD", 0},
     {"Saved", "Timescale", 100},
     {"Pad Menu", "Open Combo", 0},
+    {"Slow Motion", "Ease", 0},
+    {"Slow Motion", "While Aiming", 0},
 }};
 
 // The values of all keys, in table order.

@@ -100,7 +100,7 @@ void checkFullSaveText(const std::filesystem::path& file, const SettingsValues& 
     const std::string text = fullSaveText(expected);
     waitForFile(file, [&](const std::string& now) { return now == text; });
     checkEqual(readFile(file), fullSaveText(expected),
-               "the settings file holds the 27 keys of a full save, in order, CRLF");
+               "the settings file holds every key of a full save, in order, CRLF");
 }
 
 } // namespace kv::wine

@@ -32,7 +32,7 @@ std::uint32_t writtenSetting(const std::filesystem::path& file, const char* sect
                              const char* key, std::uint32_t expected);
 // Waits until the file's text satisfies done; false when the time ran out.
 template <class Done> bool waitForFile(const std::filesystem::path& file, Done done);
-// Checks that every one of the 27 keys reads back as expected through GetPrivateProfileIntW.
+// Checks that every key of the table reads back as expected through GetPrivateProfileIntW.
 void checkAllSettings(const std::filesystem::path& file, const SettingsValues& expected);
 // Checks the file's text against the text a full save of these values writes into a new file.
 void checkFullSaveText(const std::filesystem::path& file, const SettingsValues& expected);

@@ -37,6 +37,7 @@ bool Game::bindApi(HMODULE host) {
     bool ok = true;
     ok &= resolve(host, "standinRunFrames", api_.runFrames);
     ok &= resolve(host, "standinKeyEvent", api_.keyEvent);
+    ok &= resolve(host, "standinSetAiming", api_.setAiming);
     ok &= resolve(host, "standinScriptRegistered", api_.scriptRegistered);
     ok &= resolve(host, "standinKeyboardHandlerRegistered", api_.keyboardRegistered);
     ok &= resolve(host, "standinRegistrationText", api_.registrationText);
@@ -150,6 +151,12 @@ void Game::tap(std::uint32_t key) {
 
 double Game::tickMicros(int frame) const {
     return host_ ? api_.tickMicros(frame) : 0.0;
+}
+
+void Game::aim(bool freeAiming, bool lockedOn) {
+    if (host_) {
+        api_.setAiming(freeAiming ? 1 : 0, lockedOn ? 1 : 0);
+    }
 }
 
 int Game::frameCount() const {

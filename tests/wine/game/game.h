@@ -65,6 +65,8 @@ class Game {
     // frame as long as the shared cooldown has run out (see runFor), and the release comes before
     // the next frame can repeat it.
     void tap(std::uint32_t key);
+    // The player aims freely or locks on to a target (or neither) from the next frame on.
+    void aim(bool freeAiming, bool lockedOn = false);
 
     // Frames run since the host was loaded; records of the last one (or of any by index).
     int frameCount() const;
@@ -85,6 +87,7 @@ class Game {
     struct Api {
         decltype(&standinRunFrames) runFrames = nullptr;
         decltype(&standinKeyEvent) keyEvent = nullptr;
+        decltype(&standinSetAiming) setAiming = nullptr;
         decltype(&standinScriptRegistered) scriptRegistered = nullptr;
         decltype(&standinKeyboardHandlerRegistered) keyboardRegistered = nullptr;
         decltype(&standinRegistrationText) registrationText = nullptr;

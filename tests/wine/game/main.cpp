@@ -29,6 +29,7 @@ const Scenario scenarios[] = {
     {"controller-rumble", kv::wine::controllerRumble},
     {"pad-menu", kv::wine::padMenu},
     {"live-edit", kv::wine::liveEdit},
+    {"ease-and-aim", kv::wine::easeAndAim},
     {"last-change-at-exit", kv::wine::lastChangeAtExit},
     {"kill-mid-save", kv::wine::killMidSave},
     // Not a test: frame times on this machine, for scripts/frame-costs.sh.

@@ -20,6 +20,7 @@ void noController();
 void controllerRumble();
 void padMenu();
 void liveEdit();
+void easeAndAim();
 void lastChangeAtExit();
 void killMidSave();
 void frameCosts();

@@ -1,6 +1,7 @@
 #include "render/pictures.h"
 
 #include "render/plot.h"
+#include "render/scale_plot.h"
 #include "render/screen.h"
 
 #include <filesystem>
@@ -30,6 +31,10 @@ Pictures pngPictures(const std::string& folder) {
     pictures.plot = [folder](const std::string& name, const std::vector<RunSample>& run,
                              const standin::Scene& scene) {
         return save(drawPlot(run, scene), folder, name);
+    };
+    pictures.timeScalePlot = [folder](const std::string& name,
+                                      const std::vector<ScaleSample>& samples) {
+        return save(drawTimeScalePlot(samples), folder, name);
     };
     return pictures;
 }

@@ -28,10 +28,12 @@ enum class Verb {
     basin,      // numbers: x1, y1, x2, y2, bottom: land lowered to a basin
     lake,       // numbers: x1, y1, x2, y2, surface: water standing in a rectangle
     shoot,      // duration: the player fires for the duration
+    aim,        // value: the player aims freely (1), locks on to a target (2) or stops aiming (0)
     frameMs,    // value: the length of the frames from now on
     hitch,      // value: one frame of that many milliseconds (a loading screen, a stall)
     screenshot, // text: a picture of the last frame, under that name
     plot,       // text: a plot of the Flash run so far, under that name
+    plotTimeScale, // text: a plot of the game's time scale against time so far, under that name
 };
 
 // A length of time as written: frames, or milliseconds turned into frames as the run goes.

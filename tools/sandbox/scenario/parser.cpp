@@ -259,14 +259,28 @@ Action parseLine(const std::string& line) {
             throw LineError("expected \"shoot\" or \"shoot for DURATION\"");
         }
         action.duration = withDuration(parts).second;
+    } else if (verb == "aim") {
+        // Held until the next "aim" line, as a control is.
+        action.verb = Verb::aim;
+        if (rest.empty() || rest == "free") {
+            action.value = 1;
+        } else if (rest == "lock-on") {
+            action.value = 2;
+        } else if (rest == "off") {
+            action.value = 0;
+        } else {
+            throw LineError("expected \"aim\", \"aim lock-on\" or \"aim off\"");
+        }
     } else if (verb == "frame-ms" || verb == "hitch") {
         action.verb = verb == "hitch" ? Verb::hitch : Verb::frameMs;
         if (parts.size() != 2) {
             throw LineError("expected \"" + verb + " MS\"");
         }
         action.value = wholeIn(parts[1], 1, verb == "hitch" ? 600000 : 10000, "milliseconds");
-    } else if (verb == "screenshot" || verb == "plot") {
-        action.verb = verb == "plot" ? Verb::plot : Verb::screenshot;
+    } else if (verb == "screenshot" || verb == "plot" || verb == "plot-time-scale") {
+        action.verb = verb == "plot"              ? Verb::plot
+                      : verb == "plot-time-scale" ? Verb::plotTimeScale
+                                                  : Verb::screenshot;
         action.text = pictureName(parts);
     } else {
         throw LineError("unknown action \"" + verb + "\"");
@@ -301,7 +315,8 @@ Scenario parseScenario(const std::string& text) {
         try {
             Action action = parseLine(content);
             action.line = number;
-            if (action.verb == Verb::screenshot || action.verb == Verb::plot) {
+            if (action.verb == Verb::screenshot || action.verb == Verb::plot ||
+                action.verb == Verb::plotTimeScale) {
                 const auto [seen, fresh] = pictures.emplace(action.text, number);
                 if (!fresh) {
                     throw LineError("the picture \"" + action.text +

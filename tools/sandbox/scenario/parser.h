@@ -10,7 +10,8 @@
 //   control NAME [VALUE|off]       camera YAW    view first-person|third-person|MODE
 //   place X Y Z [HEADING]          wall X1 Y1 Z1 X2 Y2 Z2
 //   ground Z    water Z            basin X1 Y1 X2 Y2 BOTTOM    lake X1 Y1 X2 Y2 SURFACE
-//   frame-ms MS    hitch MS        screenshot NAME    plot NAME
+//   aim [free|lock-on|off]
+//   frame-ms MS    hitch MS        screenshot NAME    plot NAME    plot-time-scale NAME
 //
 // DURATION is frames ("12", "12 frames") or time ("250 ms", "2 s", "1.5 s").
 #include "scenario/action.h"

@@ -44,9 +44,11 @@ void Runner::run(const std::vector<Action>& actions) {
 
 void Runner::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        const std::int32_t clock = host_.processClockMs;
         host_.runFrames(1);
         timeline_.observeFrame();
         track_.observeFrame(host_);
+        scaleTrack_.observeFrame(host_, clock);
         if (host_.messageBoxOpen()) {
             timeline_.note("input", "the message box is closed with OK");
             host_.closeMessageBox();
@@ -229,6 +231,13 @@ void Runner::act(const Action& action) {
         runFrames(action.duration.frames(host_.frameMs));
         world.shooting = false;
         break;
+    case Verb::aim:
+        world.freeAiming = action.value == 1;
+        world.lockedOn = action.value == 2;
+        timeline_.note("input", action.value == 1   ? "the player aims"
+                                : action.value == 2 ? "the player locks on to a target"
+                                                    : "the player stops aiming");
+        break;
     case Verb::frameMs:
         host_.frameMs = action.value;
         break;
@@ -262,6 +271,17 @@ void Runner::act(const Action& action) {
         }
         plotted_ = track_.samples();
         track_.clear();
+        break;
+    case Verb::plotTimeScale:
+        if (pictures_.timeScalePlot) {
+            const std::string file = pictures_.timeScalePlot(action.text, scaleTrack_.samples());
+            written_.push_back(file);
+            timeline_.note("plot", file + " (" + std::to_string(scaleTrack_.samples().size()) +
+                                       " frames of the time scale)");
+        } else {
+            timeline_.note("plot", action.text + " (not drawn: no pictures in this run)");
+        }
+        scaleTrack_.clear();
         break;
     }
 }

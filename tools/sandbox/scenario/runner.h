@@ -4,6 +4,7 @@
 #include "scenario/action.h"
 #include "standin/host.h"
 #include "timeline/flash_track.h"
+#include "timeline/scale_track.h"
 #include "timeline/timeline.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ struct Pictures {
     std::function<std::string(const std::string& name, const std::vector<RunSample>& run,
                               const standin::Scene& scene)>
         plot;
+    // A plot of the game's time scale against time; returns the file written.
+    std::function<std::string(const std::string& name, const std::vector<ScaleSample>& samples)>
+        timeScalePlot;
 };
 
 class Runner {
@@ -30,11 +34,12 @@ class Runner {
 
     void run(const std::vector<Action>& actions);
     void act(const Action& action);
-    // Runs frames one at a time; the timeline and the Flash track see each. A message box the
-    // plug-in opens is reported and closed, as a player would click it away.
+    // Runs frames one at a time; the timeline and the Flash and time-scale tracks see each. A
+    // message box the plug-in opens is reported and closed, as a player would click it away.
     void runFrames(int count);
 
     const FlashTrack& track() const { return track_; }
+    const ScaleTrack& scaleTrack() const { return scaleTrack_; }
     // The Flash run to show now: the one under way, else the last one plotted.
     const std::vector<RunSample>& latestRun() const {
         return track_.samples().empty() ? plotted_ : track_.samples();
@@ -52,6 +57,7 @@ class Runner {
     Timeline& timeline_;
     Pictures pictures_;
     FlashTrack track_;
+    ScaleTrack scaleTrack_;
     std::vector<RunSample> plotted_;
     std::vector<std::string> written_;
     bool started_ = false;

@@ -192,7 +192,6 @@ void Timeline::watchSettingsWrites(const std::vector<std::string>& written) {
 
 // A read after the plug-in's start-up is the settings file taken in again after an edit.
 void Timeline::watchSettingsReads() {
-    static_assert(std::tuple_size_v<decltype(settingValues_)::value_type> == settingKeys.size());
     std::array<std::uint32_t, settingKeys.size()> now{};
     for (std::size_t i = 0; i < settingKeys.size(); ++i) {
         now[i] = settingKeys[i].read(settings);
@@ -213,11 +212,14 @@ void Timeline::watchSettingsReads() {
     settingValues_ = now;
 }
 
+// Three decimals, so that an eased change shows on every frame it moves; a change too small to
+// show (the last step of an ease onto its exact end) is not written.
 void Timeline::watchTimeScale(const standin::FrameRecord& frame) {
     for (float scale : frame.timeScales) {
-        if (scale != timeScale_) {
-            add("time scale", decimals(static_cast<double>(scale), 2));
-            timeScale_ = scale;
+        const std::string text = decimals(static_cast<double>(scale), 3);
+        if (text != timeScale_) {
+            add("time scale", text);
+            timeScale_ = text;
         }
     }
 }

@@ -3,6 +3,7 @@
 // compared with the one before: the game's time scale, the indicator's text and colour, the menu's
 // page and selected row, sounds and their loudness, rumble, notices and message boxes, writes to
 // the settings file, Flash mode's state with the runner's speed and position.
+#include "settings/setting_keys.h"
 #include "standin/host.h"
 #include "timeline/settings_watch.h"
 #include "timeline/sound_names.h"
@@ -60,7 +61,7 @@ class Timeline {
     SoundNames soundNames_;
     SettingsWatch settingsWatch_;
 
-    float timeScale_ = 1.0f;
+    std::string timeScale_ = "1.000"; // as last written
     std::string indicator_ = "(none)";
     std::string menu_ = "closed";
     std::string menuPage_;
@@ -77,7 +78,7 @@ class Timeline {
     // value as last seen; nothing seen before the plug-in's first frame.
     int settingsReads_ = 0;
     int settingsReplaces_ = 0;
-    std::optional<std::array<std::uint32_t, 28>> settingValues_;
+    std::optional<std::array<std::uint32_t, settingKeys.size()>> settingValues_;
 };
 
 // Names of what the plug-in shows, shared with the pictures' captions.
