@@ -66,6 +66,19 @@ int main(int argc, char** argv) {
         std::printf("%-8s %12.0f %12.0f %8.2f   %s\n", name, tick->second, floor->second, ratio,
                     ratio <= goal ? "within the goal" : "ABOVE THE GOAL");
     }
+    // The settings file's ticks against the idle tick of the same plug-in.
+    const auto idle = reporter.nanoseconds.find("settings/idle");
+    if (idle != reporter.nanoseconds.end()) {
+        std::printf("\n%-28s %12s %8s\n", "settings case", "CPU ns", "x idle");
+        for (const char* name : {"settings/step", "settings/keyCapture",
+                                 "settings/editedFileTakenIn", "settings/startUp"}) {
+            const auto found = reporter.nanoseconds.find(name);
+            if (found != reporter.nanoseconds.end()) {
+                std::printf("%-28s %12.0f %8.2f\n", name, found->second,
+                            found->second / idle->second);
+            }
+        }
+    }
     if (!kv::bench::allocationsCounted()) {
         std::printf("allocations are not counted in this build (sanitizers)\n");
     }

@@ -12,10 +12,12 @@
 #include "quiet_host.h"
 #include "tick_cases.h"
 
+#include "backend/portable/threads.h"
 #include "platform/platform.h"
 
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,43 @@ template <class Fn> void counted(const std::string& name, Fn fn) {
     fn();
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(name.c_str());
+}
+
+constexpr std::uint32_t keyPlus = 107;
+constexpr std::uint32_t keyMinus = 109;
+
+// One tick with a key held, the key released after it and the hotkey cooldown run out.
+template <class Count> void tickWithKey(LoadedPlugin& plugin, std::uint32_t key, Count count) {
+    plugin.host.pressKey(key);
+    count([&] { plugin.tick(); });
+    plugin.host.releaseKey(key);
+    kv::platform::runHeldThreads();
+    for (int settle = 0; settle < 8; ++settle) {
+        plugin.tick();
+    }
+}
+
+// The tick that changes a setting (slow down or faster: "Timescale" saved) against an idle tick of
+// the same plug-in: "tick/step" and "floor/step". The settings keeper is held, so no write to the
+// disc is counted, as the game's frame makes none; the text the tick changes and hands over
+// allocates, so this case stays out of the allocation check.
+void countSettingChanges(int ticks) {
+    kv::platform::setThreadStarts(kv::platform::ThreadStarts::held);
+    {
+        LoadedPlugin plugin;
+        plugin.settle();
+        kv::platform::runHeldThreads();
+        const int changes = std::max(1, ticks / 10);
+        for (int i = 0; i < changes; ++i) {
+            tickWithKey(plugin, i % 2 == 0 ? keyPlus : keyMinus,
+                        [](auto tick) { counted("tick/step", tick); });
+            counted("floor/step", [&] { plugin.tick(); });
+        }
+        std::printf("%-8s %d ticks that save \"Timescale\", each next to an idle tick\n", "step",
+                    changes);
+    }
+    kv::platform::runHeldThreads();
+    kv::platform::setThreadStarts(kv::platform::ThreadStarts::never);
 }
 
 } // namespace
@@ -82,6 +121,7 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(allocations), ticks);
         allocated |= allocations != 0;
     }
+    countSettingChanges(ticks);
     if (allocated) {
         std::printf("FAILED: a steady tick allocated\n");
         return 1;

@@ -4,6 +4,11 @@
 # case costs more than 1.3 times its floor or a steady tick allocated. The counts are exact and
 # do not move with the machine's load.
 #
+# One case is held against an idle tick instead: "step", the tick that changes a setting (the
+# settings text changed in memory and handed to the keeper, about 12 idle ticks, most of it the
+# allocations of the text's update as the counting allocator and callgrind see them); it fails
+# above 15 idle ticks, so that a change that makes it dearer shows.
+#
 #     scripts/tick-cost.sh [kronavell_tick_cost binary] [ticks per case]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,7 +40,7 @@ done | awk -v ticks="$ticks" -v goal="$goal" '
     {
         split($1, part, "/")
         if (!(part[2] in seen)) { seen[part[2]] = 1; cases[++n] = part[2] }
-        count[$1] = $2
+        count[$1] += $2
     }
     END {
         printf "%-8s %16s %16s %8s   (goal: at most %.1f x the floor)\n",
@@ -48,9 +53,13 @@ done | awk -v ticks="$ticks" -v goal="$goal" '
                 printf "%-8s no count\n", c; failed = 1; continue
             }
             ratio = tick / floor
-            verdict = ratio <= goal ? "within the goal" : "ABOVE THE GOAL"
-            if (ratio > goal) failed = 1
-            printf "%-8s %16.0f %16.0f %8.3f   %s\n", c, tick / ticks, floor / ticks, ratio, verdict
+            limit = c == "step" ? 15 : goal
+            per = c == "step" ? int(ticks / 10) : ticks
+            if (per < 1) per = 1
+            verdict = ratio <= limit ? "within the goal" : "ABOVE THE GOAL"
+            if (ratio > limit) failed = 1
+            printf "%-8s %16.0f %16.0f %8.3f   %s%s\n", c, tick / per, floor / per, ratio, verdict,
+                   c == "step" ? sprintf(" (of %d x an idle tick)", limit) : ""
         }
         exit failed
     }'

@@ -37,11 +37,11 @@ void takeInSettingsFile(EditedFile file) {
 
 std::uint32_t settingsFileInt(std::string_view section, std::string_view key,
                               std::int32_t defaultValue) {
-    return ini::readInt(held.file.text, section, key, defaultValue);
+    return ini::readNarrowInt(held.file.text, section, key, defaultValue);
 }
 
 void setSettingsFileValue(std::string_view section, std::string_view key, std::string_view value) {
-    std::string updated = ini::setValue(held.file.text, section, key, value);
+    std::string updated = ini::setNarrowValue(held.file.text, section, key, value);
     if (updated != held.file.text) {
         held.file.text = std::move(updated);
         held.changed = true;

@@ -68,6 +68,7 @@ std::size_t lineBreakLength(std::string_view content, std::size_t pos) {
 
 std::vector<Line> splitLines(std::string_view content) {
     std::vector<Line> lines;
+    lines.reserve(content.size() / 12 + 4); // a settings line runs to about a dozen characters
     std::size_t pos = 0;
     // A UTF-8 byte-order mark at the very start is not part of the first line.
     if (content.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -187,6 +188,8 @@ std::string_view lineBreakOf(std::string_view content) {
     return content.substr(lineBreak, lineBreakLength(content, lineBreak));
 }
 
+} // namespace
+
 std::optional<std::string> findNarrowValue(std::string_view content, std::string_view section,
                                            std::string_view key) {
     const std::vector<Line> lines = splitLines(content);
@@ -206,23 +209,31 @@ std::optional<std::string> findNarrowValue(std::string_view content, std::string
     return std::string(value);
 }
 
-} // namespace
-
 std::optional<std::string> findValue(std::string_view content, std::string_view section,
                                      std::string_view key) {
     return findNarrowValue(decodeFile(content).text, section, key);
 }
 
-std::uint32_t readInt(std::string_view content, std::string_view section, std::string_view key,
-                      std::int32_t defaultValue) {
-    const std::optional<std::string> value = findValue(content, section, key);
+namespace {
+
+std::uint32_t integerOf(const std::optional<std::string>& value, std::int32_t defaultValue) {
     if (!value || value->empty()) {
         return static_cast<std::uint32_t>(defaultValue);
     }
     return parseInteger(*value);
 }
 
-namespace {
+} // namespace
+
+std::uint32_t readInt(std::string_view content, std::string_view section, std::string_view key,
+                      std::int32_t defaultValue) {
+    return integerOf(findValue(content, section, key), defaultValue);
+}
+
+std::uint32_t readNarrowInt(std::string_view text, std::string_view section, std::string_view key,
+                            std::int32_t defaultValue) {
+    return integerOf(findNarrowValue(text, section, key), defaultValue);
+}
 
 std::string setNarrowValue(std::string_view content, std::string_view section, std::string_view key,
                            std::string_view value) {
@@ -268,8 +279,6 @@ std::string setNarrowValue(std::string_view content, std::string_view section, s
     result += content.substr(anchor.next);
     return result;
 }
-
-} // namespace
 
 std::string setValue(std::string_view content, std::string_view section, std::string_view key,
                      std::string_view value) {

@@ -28,4 +28,13 @@ std::uint32_t readInt(std::string_view content, std::string_view section, std::s
 std::string setValue(std::string_view content, std::string_view section, std::string_view key,
                      std::string_view value);
 
+// The same on text already decoded (FileText::text of file_encoding.h), for a caller that holds
+// a file's text in memory: nothing is decoded or encoded again.
+std::optional<std::string> findNarrowValue(std::string_view text, std::string_view section,
+                                           std::string_view key);
+std::uint32_t readNarrowInt(std::string_view text, std::string_view section, std::string_view key,
+                            std::int32_t defaultValue);
+std::string setNarrowValue(std::string_view text, std::string_view section, std::string_view key,
+                           std::string_view value);
+
 } // namespace kv::ini
