@@ -3,12 +3,16 @@
 //  1. each of the 27 keys reads the same through GetPrivateProfileIntA, GetPrivateProfileIntW
 //     and kv::ini::readInt;
 //  2. after the same writes through WritePrivateProfileStringW and kv::ini::setValue, each key
-//     reads the same again, four ways: each reader on its own writer's file and on the other's.
+//     reads the same again, four ways: each reader on its own writer's file and on the other's;
+//  3. the file held as the plug-in holds it (decoded once, read and changed as text, encoded once
+//     to be written whole) reads the same, and its written bytes are those of the writes one by
+//     one.
 // Prints every difference and exits with 1 when there was one. With --show-text it also prints
 // the two written files where their bytes differ (they may: only the values must agree).
 #include "common/files.h"
 #include "common/settings_table.h"
 #include "corpus.h"
+#include "settings/file_encoding.h"
 #include "settings/ini_text.h"
 
 #include <windows.h>
@@ -120,11 +124,24 @@ class Probe {
                     kv::ini::readInt(corpusFile.text, key.section, key.key, defaultValue), wide);
         }
 
+        kv::ini::FileText held = kv::ini::decodeFile(corpusFile.text);
+        for (const Key& key : keysToRead()) {
+            compare("held, read", key,
+                    kv::ini::readNarrowInt(held.text, key.section, key.key, defaultValue),
+                    windowsRead(windowsFile, key));
+        }
+
         std::string portableText = corpusFile.text;
         for (const Write& write : writes()) {
             WritePrivateProfileStringW(widen(write.section).c_str(), widen(write.key).c_str(),
                                        widen(write.value).c_str(), windowsFile.wstring().c_str());
             portableText = kv::ini::setValue(portableText, write.section, write.key, write.value);
+            held.text = kv::ini::setNarrowValue(held.text, write.section, write.key, write.value);
+        }
+        if (kv::ini::encodeFile(held) != portableText) {
+            ++differences_;
+            std::printf("  %s: the held text, written whole, differs from the writes one by one\n",
+                        name_.c_str());
         }
         WritePrivateProfileStringW(nullptr, nullptr, nullptr, windowsFile.wstring().c_str());
         writeFile(portableFile, portableText);
