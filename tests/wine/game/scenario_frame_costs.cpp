@@ -70,16 +70,13 @@ void frameCosts() {
     const double idle = idleMedian(game, 300);
     std::printf("  %-44s %8.0f us\n", "idle frame (median of 300)", idle);
 
-    // Slow down and faster save "Timescale"; they also play their sound (read from its WAV file
-    // on the frame), rumble and redraw the indicator, which cost the same with the save left out
-    // (measured once with a build that never stores the file): informative.
+    // Slow down and faster save "Timescale".
     std::vector<double> steps;
     for (int i = 0; i < 16; ++i) {
         step(game, i % 2 == 0 ? keyPadPlus : keyPadMinus);
         steps.push_back(game.tickMicros(game.lastFrame()));
     }
-    std::printf("  %-44s %8.0f us  %5.2f x idle (informative)\n",
-                "a slow-down or faster step (sound, save)", median(steps), median(steps) / idle);
+    report("a slow-down or faster step (a save)", median(steps), idle, 2);
 
     // Slow motion on: the time scale shows the frame after an edit was taken in.
     step(game, keyJ);
