@@ -1,6 +1,7 @@
 #include "render/plot.h"
 
 #include "render/label.h"
+#include "render/plot_palette.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,9 @@ namespace kv::sandbox {
 
 namespace {
 
-constexpr Rgb paper{246, 245, 240};
-constexpr Rgb ink{30, 30, 30};
-constexpr Rgb grid{215, 212, 200};
+constexpr Rgb paper = plotPaper;
+constexpr Rgb ink = plotInk;
+constexpr Rgb grid = plotGrid;
 constexpr Rgb land{200, 192, 168};
 constexpr Rgb lowLand{172, 160, 136};
 constexpr Rgb waterColour{96, 146, 214};

@@ -1,6 +1,7 @@
 #include "render/scale_plot.h"
 
 #include "render/label.h"
+#include "render/plot_palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,9 @@ namespace kv::sandbox {
 
 namespace {
 
-constexpr Rgb paper{246, 245, 240};
-constexpr Rgb ink{30, 30, 30};
-constexpr Rgb grid{215, 212, 200};
+constexpr Rgb paper = plotPaper;
+constexpr Rgb ink = plotInk;
+constexpr Rgb grid = plotGrid;
 constexpr Rgb slowMotionBackground{222, 246, 250};
 constexpr int stripHeight = 24; // the slow-motion strip along the top, the aiming one at the foot
 
