@@ -75,7 +75,9 @@ void firstPlugin() {
     check(game.scriptRegistered(), "the plug-in registered its script");
     check(game.keyboardHandlerRegistered(), "the plug-in registered its keyboard handler");
     checkEqual(game.runFrames(3), 3, "the host runs the script");
-    check(std::filesystem::exists(settingsFile(*documents)), "the first start wrote the settings");
+    check(waitForFile(settingsFile(*documents),
+                      [](const std::string& text) { return !text.empty(); }),
+          "the first start wrote the settings");
     check(!game.calls(game.lastFrame()).empty(), "the script calls natives every frame");
     check(game.unloadPlugin(), "FreeLibrary unloads the plug-in");
     check(!game.scriptRegistered(), "unloading unregistered the script");
