@@ -97,7 +97,7 @@ TEST_F(SettingsKeeperTest, AnEditReadWhileAChangeWasHandedOverGivesWayToTheChang
     host.runFrames(10);
 
     editSettingsFile("[Options]\nSlowmo Step=9\n[Saved]\nTimescale=100\n");
-    host.runFrames(1); // the tick starts a keeper again
+    host.runFrames(70); // a second: the next poll is due; the first tick starts a keeper again
     reads = 0;
     platform::runHeldThreads(); // it finds the edit and reads it
     EXPECT_EQ(reads, 1);
@@ -109,7 +109,7 @@ TEST_F(SettingsKeeperTest, AnEditReadWhileAChangeWasHandedOverGivesWayToTheChang
 
     // Without a change in between, the edit is taken.
     editSettingsFile("[Options]\nSlowmo Step=9\n[Saved]\nTimescale=93\n");
-    host.runFrames(1);
+    host.runFrames(70);
     platform::runHeldThreads();
     host.runFrames(1);
     EXPECT_EQ(settings.slowmoStep, 9);

@@ -11,10 +11,10 @@ namespace kv {
 
 namespace {
 
-// The keeper looks every 10 ms, asks about the file's time every 100th look (about once a second)
-// and ends after 25 looks (a quarter of a second) with no tick and nothing to write.
+// The keeper looks every 10 ms, asks about the file's time about once a second of the game's
+// process clock (as the last tick read it) and ends after 25 looks (a quarter of a second) with no
+// tick and nothing to write.
 constexpr std::uint32_t lookIntervalMs = 10;
-constexpr std::uint32_t looksPerPoll = 100;
 constexpr std::uint32_t idleLooksBeforeEnd = 25;
 
 struct Job {
@@ -36,6 +36,7 @@ struct Mailboxes {
     std::atomic<std::uint64_t> handedOver{0};
     std::atomic<std::uint64_t> writtenUpTo{0}; // the number of the last text whose write ended
     std::atomic<std::uint32_t> ticks{0};
+    std::atomic<std::int32_t> nowMs{0}; // the process clock as the last tick read it
     std::atomic<bool> running{false};
 };
 
@@ -78,17 +79,16 @@ std::optional<EditedFile> readEdited(FileChange change) {
 
 // One look of the keeper: the newest waiting bytes are written; with none waiting, the file's
 // time is asked about when a poll is due. True when it wrote.
-bool look(bool pollDue) {
+bool look() {
     if (Job* job = mail.waiting.exchange(nullptr)) {
         write(*job);
         delete job;
         return true;
     }
-    if (pollDue) {
-        const std::uint64_t handedOver = mail.handedOver.load();
-        if (std::optional<EditedFile> edited = readEdited(settingsFileChangeNow(keptPath))) {
-            delete mail.found.exchange(new Found{std::move(*edited), handedOver});
-        }
+    const std::uint64_t handedOver = mail.handedOver.load();
+    if (std::optional<EditedFile> edited =
+            readEdited(settingsFileChangedElsewhere(keptPath, mail.nowMs.load()))) {
+        delete mail.found.exchange(new Found{std::move(*edited), handedOver});
     }
     return false;
 }
@@ -96,8 +96,8 @@ bool look(bool pollDue) {
 void keeperMain() {
     std::uint32_t seenTicks = mail.ticks.load();
     std::uint32_t idleLooks = 0;
-    for (std::uint32_t looks = 0;; ++looks) {
-        const bool wrote = look(looks % looksPerPoll == 0);
+    for (;;) {
+        const bool wrote = look();
         const std::uint32_t ticks = mail.ticks.load();
         if (wrote || ticks != seenTicks) {
             seenTicks = ticks;
@@ -157,6 +157,7 @@ std::optional<EditedFile> keepSettingsFile(std::int32_t nowMs) {
         writeWaiting();
         return readEdited(settingsFileChangedElsewhere(keptPath, nowMs));
     }
+    mail.nowMs.store(nowMs);
     mail.ticks.fetch_add(1);
     ensureKeeper();
     const std::unique_ptr<Found> found(mail.found.exchange(nullptr));
@@ -184,6 +185,7 @@ void resetFileKeeper() {
     mail.writtenUpTo.store(0);
     lastHandedOver = Job{};
     mail.ticks.store(0);
+    mail.nowMs.store(0);
     mail.running.store(false);
     keptPath.clear();
     inLine = true;
