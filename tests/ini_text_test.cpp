@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"quoted value", "[Saved]\nTimescale=\"46\"\n", "Saved", "Timescale", 46},
         ReadCase{"comment lines", "; note\n[Saved]\n; Timescale=1\nTimescale=47\n", "Saved",
                  "Timescale", 47},
+        ReadCase{"only the first 29 characters of a value count",
+                 "[Saved]\nTimescale=00000000000000000000000000012345\n", "Saved", "Timescale", 12},
         ReadCase{"empty file", "", "Saved", "Timescale", 77}),
     test::NamedCase{});
 
