@@ -109,6 +109,17 @@ TEST_F(SettingsKeeperTest, AnUnloadAfterARestartWritesTheTextThatStillWaits) {
     EXPECT_THAT(readSettingsFile(), ::testing::HasSubstr("[Saved]\nTimescale=90\n"));
 }
 
+TEST_F(SettingsKeeperTest, AStartUpWhoseFileHoldsEverySettingAlreadyWritesNothing) {
+    startWith();
+    host.runFrames(10);
+    const std::string saved = readSettingsFile();
+    replaced.clear();
+    restart();
+    host.runFrames(10);
+    EXPECT_THAT(replaced, ::testing::IsEmpty());
+    EXPECT_EQ(readSettingsFile(), saved);
+}
+
 TEST_F(SettingsKeeperTest, AnEditReadWhileAChangeWasHandedOverGivesWayToTheChange) {
     platform::setThreadStarts(platform::ThreadStarts::held);
     startWith("[Options]\nSlowmo Step=7\n[Saved]\nTimescale=100\n");
