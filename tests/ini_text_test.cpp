@@ -163,6 +163,11 @@ TEST(IniUtf16, LettersOutsideAsciiSurviveAWrite) {
     EXPECT_EQ(setValue(before, "S", "k", "2"), after);
 }
 
+TEST(IniFindValue, AKeyWithoutAnEqualsSignOrAnEmptyValue) {
+    EXPECT_EQ(findValue("[Saved]\nTimescale\n", "Saved", "Timescale"), std::nullopt);
+    EXPECT_EQ(findValue("[Saved]\nTimescale=\n", "Saved", "Timescale"), std::string());
+}
+
 TEST(IniRoundTrip, EveryWrittenValueReadsBack) {
     std::string file = "junk \x01\x02\xff line\n[Options]\n;comment\n";
     const char* keys[] = {"Volume", "Slowmo Step", "Particle FX"};
