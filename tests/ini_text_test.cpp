@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"no digits", "[Saved]\nTimescale=abc\n", "Saved", "Timescale", 0},
         ReadCase{"negative", "[Saved]\nTimescale=-5\n", "Saved", "Timescale", 0xFFFFFFFBu},
         ReadCase{"hexadecimal prefix", "[Saved]\nTimescale=0x10\n", "Saved", "Timescale", 16},
+        ReadCase{"octal prefix", "[Saved]\nTimescale=0o17\n", "Saved", "Timescale", 15},
+        ReadCase{"binary prefix", "[Saved]\nTimescale=0b101\n", "Saved", "Timescale", 5},
         ReadCase{"wraps in 32 bits", "[Saved]\nTimescale=4294967297\n", "Saved", "Timescale", 1},
         ReadCase{"empty value gives the default", "[Saved]\nTimescale=\n", "Saved", "Timescale",
                  77},
