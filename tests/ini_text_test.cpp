@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"no digits", "[Saved]\nTimescale=abc\n", "Saved", "Timescale", 0},
         ReadCase{"negative", "[Saved]\nTimescale=-5\n", "Saved", "Timescale", 0xFFFFFFFBu},
         ReadCase{"hexadecimal prefix", "[Saved]\nTimescale=0x10\n", "Saved", "Timescale", 16},
+        ReadCase{"octal prefix", "[Saved]\nTimescale=0o17\n", "Saved", "Timescale", 15},
+        ReadCase{"binary prefix", "[Saved]\nTimescale=0b101\n", "Saved", "Timescale", 5},
         ReadCase{"wraps in 32 bits", "[Saved]\nTimescale=4294967297\n", "Saved", "Timescale", 1},
         ReadCase{"empty value gives the default", "[Saved]\nTimescale=\n", "Saved", "Timescale",
                  77},
@@ -65,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"quoted value", "[Saved]\nTimescale=\"46\"\n", "Saved", "Timescale", 46},
         ReadCase{"comment lines", "; note\n[Saved]\n; Timescale=1\nTimescale=47\n", "Saved",
                  "Timescale", 47},
+        ReadCase{"only the first 29 characters of a value count",
+                 "[Saved]\nTimescale=00000000000000000000000000012345\n", "Saved", "Timescale", 12},
         ReadCase{"empty file", "", "Saved", "Timescale", 77}),
     test::NamedCase{});
 
@@ -159,6 +163,11 @@ TEST(IniUtf16, LettersOutsideAsciiSurviveAWrite) {
     std::string after = before;
     after.replace(after.size() - 6, 2, std::string("2\0", 2));
     EXPECT_EQ(setValue(before, "S", "k", "2"), after);
+}
+
+TEST(IniFindValue, AKeyWithoutAnEqualsSignOrAnEmptyValue) {
+    EXPECT_EQ(findValue("[Saved]\nTimescale\n", "Saved", "Timescale"), std::nullopt);
+    EXPECT_EQ(findValue("[Saved]\nTimescale=\n", "Saved", "Timescale"), std::string());
 }
 
 TEST(IniRoundTrip, EveryWrittenValueReadsBack) {

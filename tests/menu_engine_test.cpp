@@ -280,5 +280,23 @@ TEST_F(MenuEngineTest, AShownNoticeHidesTheMenuButNotItsNavigation) {
     EXPECT_EQ(rows()[1], "*Key Settings");
 }
 
+// A key cooldown of 96 ms at 16 ms frames brings the countdown to exactly 0 after a step; it keeps
+// falling below 0 while the menu stays open, so a notice that comes up then is dismissed by the
+// next key.
+TEST_F(MenuEngineTest, ANoticeAfterAStepThatEndsTheCountdownAtZeroIsDismissedByTheNextKey) {
+    startWith("[Options]\nKey Cooldown=96\n");
+    openMenu();
+    step(vk::numpad2);
+    ASSERT_EQ(menu::state.menuSelection, 1);
+    EXPECT_LT(menu::state.menuNavCooldown, 0);
+    NoticeLines notice;
+    notice[0] = "A notice";
+    showNotice(notice);
+    host.runFrames(1);
+    tap(vk::numpad2);
+    EXPECT_FALSE(noticeVisible());
+    EXPECT_EQ(menu::state.menuSelection, 2);
+}
+
 } // namespace
 } // namespace kv::test

@@ -90,6 +90,36 @@ TEST_F(SettingsKeeperTest, AnUnloadWritesTheTextThatStillWaits) {
     EXPECT_EQ(replaced.size(), 2u);
 }
 
+// A restart begins the count of written texts afresh: what the earlier load wrote does not pass
+// for the new load's change.
+TEST_F(SettingsKeeperTest, AnUnloadAfterARestartWritesTheTextThatStillWaits) {
+    platform::setThreadStarts(platform::ThreadStarts::held);
+    startWith("[Saved]\nTimescale=100\n");
+    platform::runHeldThreads();
+    host.runFrames(10);
+    tap(keyPlus);
+    platform::runHeldThreads();
+    ASSERT_THAT(readSettingsFile(), ::testing::HasSubstr("[Saved]\nTimescale=95\n"));
+
+    restart();
+    platform::runHeldThreads();
+    host.runFrames(10);
+    tap(keyPlus);
+    host.unload();
+    EXPECT_THAT(readSettingsFile(), ::testing::HasSubstr("[Saved]\nTimescale=90\n"));
+}
+
+TEST_F(SettingsKeeperTest, AStartUpWhoseFileHoldsEverySettingAlreadyWritesNothing) {
+    startWith();
+    host.runFrames(10);
+    const std::string saved = readSettingsFile();
+    replaced.clear();
+    restart();
+    host.runFrames(10);
+    EXPECT_THAT(replaced, ::testing::IsEmpty());
+    EXPECT_EQ(readSettingsFile(), saved);
+}
+
 TEST_F(SettingsKeeperTest, AnEditReadWhileAChangeWasHandedOverGivesWayToTheChange) {
     platform::setThreadStarts(platform::ThreadStarts::held);
     startWith("[Options]\nSlowmo Step=7\n[Saved]\nTimescale=100\n");

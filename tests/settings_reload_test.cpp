@@ -106,6 +106,16 @@ TEST_F(SettingsReloadTest, AFileThatVanishesIsNotReadAndOneThatComesBackIs) {
     EXPECT_LE(framesUntil([] { return settings.slowmoStep == 3; }, 80), 63);
 }
 
+// After an edit is taken in, the plug-in's next change goes into the edited text.
+TEST_F(SettingsReloadTest, TheNextChangeAfterAnEditIsWrittenIntoTheEditedFile) {
+    startWith("[Options]\nSlowmo Step=7\n");
+    editSettingsFile("[Options]\nSlowmo Step=5\nVolume=40\n");
+    ASSERT_LE(framesUntil([] { return settings.volume == 40; }, 80), 63);
+    changeSetting(&Settings::volume, 70);
+    host.runFrames(1);
+    EXPECT_EQ(readSettingsFile(), "[Options]\nSlowmo Step=5\nVolume=70\n");
+}
+
 TEST_F(SettingsReloadTest, TheFileIsAskedAboutOnceASecond) {
     startWith();
     int queries = 0;
