@@ -15,7 +15,6 @@
 #include "flash/driver.h"
 #include "flash/flash_run.h"
 #include "host/host_api.h"
-#include "settings/file_watch.h"
 #include "settings/settings.h"
 #include "slowmo/aim.h"
 #include "slowmo/timescale.h"
@@ -133,7 +132,6 @@ void resetForLoad() {
     resetKeyCapture();
     resetNoticeBox();
     resetIndicator();
-    resetSettingsFileWatch();
     resetPadMenu();
 }
 

@@ -56,13 +56,21 @@ void write(const Job& job) {
     mail.writtenUpTo.store(job.number);
 }
 
-void writeWaiting() {
+// Writes the newest bytes waiting, if any; true when it wrote.
+bool writeWaiting() {
     const std::unique_ptr<Job> job(mail.waiting.exchange(nullptr));
     if (job) {
         write(*job);
     }
+    return job != nullptr;
 }
 
+// Whether the newest handed-over bytes are not yet written.
+bool fileWritePending() {
+    return !keptPath.empty() && lastHandedOver.number > mail.writtenUpTo.load();
+}
+
+// Whether the newest handed-over bytes are not yet written.
 std::optional<EditedFile> readEdited(FileChange change) {
     if (change == FileChange::none) {
         return std::nullopt;
@@ -80,9 +88,7 @@ std::optional<EditedFile> readEdited(FileChange change) {
 // One look of the keeper: the newest waiting bytes are written; with none waiting, the file's
 // time is asked about when a poll is due. True when it wrote.
 bool look() {
-    if (Job* job = mail.waiting.exchange(nullptr)) {
-        write(*job);
-        delete job;
+    if (writeWaiting()) {
         return true;
     }
     const std::uint64_t handedOver = mail.handedOver.load();
@@ -139,10 +145,6 @@ void writeFileSoon(std::string bytes) {
     lastHandedOver.number = mail.handedOver.load() + 1;
     mail.handedOver.store(lastHandedOver.number);
     delete mail.waiting.exchange(new Job(lastHandedOver));
-    if (inLine) {
-        writeWaiting();
-        return;
-    }
     ensureKeeper();
     if (inLine) {
         writeWaiting();
@@ -172,10 +174,6 @@ void settleFileWrites() {
         delete mail.waiting.exchange(nullptr);
         write(lastHandedOver);
     }
-}
-
-bool fileWritePending() {
-    return !keptPath.empty() && lastHandedOver.number > mail.writtenUpTo.load();
 }
 
 void resetFileKeeper() {

@@ -32,8 +32,6 @@ std::optional<EditedFile> keepSettingsFile(std::int32_t nowMs);
 // without waiting for the keeper: for the plug-in's unload and the process's end (where the
 // keeper may have been stopped in the middle of it).
 void settleFileWrites();
-// Whether the newest handed-over bytes are not yet written.
-bool fileWritePending();
 // Back to the at-load state: nothing kept, nothing waiting (the keeper must have ended).
 void resetFileKeeper();
 
