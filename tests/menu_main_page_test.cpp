@@ -2,9 +2,14 @@
 #include "menu_fixture.h"
 
 #include "core/project_links.h"
+#include "settings/ini_text.h"
+#include "settings/setting_keys.h"
 #include "standin/part_state.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <string>
 
 namespace kv::test {
 namespace {
@@ -89,6 +94,39 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     EXPECT_EQ(menu::state.menuSelection, 2);
     tap(vk::o);
     EXPECT_FALSE(menu::state.menuOpen);
+}
+
+// Over the whole key table, so that a setting added later is covered without a change here:
+// every key away from its built-in value, then the reset. The kept keys hold their value; every
+// other is back at its built-in value, in memory and in the file.
+TEST_F(MenuMainPageTest, ResetConfigPutsBackEveryKeyButTheKeptOnes) {
+    const std::set<std::string> kept{
+        "Options/Wall Running",    "Options/Camera Stearing", "Debug/HUD",
+        "Saved/Timescale",         "Pad Menu/Open Combo",     "Slow Motion/Ease",
+        "Slow Motion/While Aiming"};
+    startWith();
+    const Settings builtIn;
+    for (const SettingKey& entry : settingKeys) {
+        entry.write(settingsfile::record, entry.read(builtIn) == 0 ? 1 : 0);
+    }
+    resetSettings();
+
+    const std::string file = readSettingsFile();
+    std::size_t keptCount = 0;
+    for (const SettingKey& entry : settingKeys) {
+        const std::string name = std::string(entry.section) + "/" + entry.key;
+        const std::uint32_t moved = entry.read(builtIn) == 0 ? 1 : 0;
+        if (kept.contains(name)) {
+            ++keptCount;
+            EXPECT_EQ(entry.read(settings), moved) << name << " keeps its value";
+        } else {
+            EXPECT_EQ(entry.read(settings), entry.read(builtIn)) << name << " is reset";
+        }
+        EXPECT_EQ(ini::findNarrowValue(file, entry.section, entry.key),
+                  std::to_string(static_cast<std::int32_t>(entry.read(settings))))
+            << name << " in the file";
+    }
+    EXPECT_EQ(keptCount, kept.size()) << "every kept key is in the table";
 }
 
 TEST_F(MenuMainPageTest, ResetConfigBringsTheWelcomeBackAtTheNextStart) {

@@ -75,6 +75,20 @@ void writeKey(const SettingKey& entry, std::int32_t value) {
     storeSettingsFile();
 }
 
+// The settings "Reset Config" leaves as they are: the wall run and the camera steering, the
+// debug HUD, the slow-motion strength, and the later sections the menu does not show (the pad's
+// menu combination, the ease, slow motion while aiming). Every other setting, one added later
+// included, goes back to its built-in value.
+void keepOnReset(const Settings& before, Settings& after) {
+    after.wallRunning = before.wallRunning;
+    after.cameraSteering = before.cameraSteering;
+    after.debugHud = before.debugHud;
+    after.timescale = before.timescale;
+    after.padMenuCombo = before.padMenuCombo;
+    after.slowmoEase = before.slowmoEase;
+    after.slowmoWhileAiming = before.slowmoWhileAiming;
+}
+
 } // namespace
 
 void buildSettingsPath() {
@@ -164,31 +178,9 @@ void resetSettingsForLoad() {
 }
 
 void resetSettings() {
-    // cameraSteering, wallRunning, debugHud and timescale keep their values.
-    const Settings builtIn;
-    record.keyCooldown = builtIn.keyCooldown;
-    record.firstStart = builtIn.firstStart;
-    record.slowmoStep = builtIn.slowmoStep;
-    record.effectIntensity = builtIn.effectIntensity;
-    record.volume = builtIn.volume;
-    record.padToggle = builtIn.padToggle;
-    record.padFast = builtIn.padFast;
-    record.padSlow = builtIn.padSlow;
-    record.padFlash = builtIn.padFlash;
-    record.flashWhenWalking = builtIn.flashWhenWalking;
-    record.particleFx = builtIn.particleFx;
-    record.walkOnWater = builtIn.walkOnWater;
-    record.keySlow = builtIn.keySlow;
-    record.keyFast = builtIn.keyFast;
-    record.keyToggle = builtIn.keyToggle;
-    record.keyInterface = builtIn.keyInterface;
-    record.keyMenu = builtIn.keyMenu;
-    record.keyFlash = builtIn.keyFlash;
-    record.menuKeyUp = builtIn.menuKeyUp;
-    record.menuKeyDown = builtIn.menuKeyDown;
-    record.menuKeyLeft = builtIn.menuKeyLeft;
-    record.menuKeyRight = builtIn.menuKeyRight;
-    record.menuKeyEnter = builtIn.menuKeyEnter;
+    Settings fresh;
+    keepOnReset(record, fresh);
+    record = fresh;
     saveSettings();
 }
 

@@ -46,7 +46,7 @@ void finishFirstStart();
 // After start-up the first-start flag clears in memory only: the file keeps what the last save
 // wrote.
 void forgetFirstStart();
-// "Reset Config": restores 23 built-in values and saves.
+// "Reset Config": every setting back at its built-in value but the few it keeps, and saved.
 void resetSettings();
 
 // The record at its built-in values and no settings path, as at load.
