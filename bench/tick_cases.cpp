@@ -3,9 +3,9 @@
 #include "quiet_host.h"
 
 #include "app/script.h"
-#include "display/notice_box.h"
-#include "display/pages.h"
 #include "flash/flash_run.h"
+#include "hud/notice_box.h"
+#include "menu/pages.h"
 #include "settings/settings.h"
 #include "standin/part_state.h"
 

@@ -8,11 +8,13 @@
 #                                          logic (the Windows one holds the library entry's DLL
 #                                          side, which calls into app/)
 #      app/                                start-up, main loop, library entry, start-up notices
-#      display/                            drawing, menu, indicator, notice box, overlay
+#      hud/                                the screen: indicator, notice box, debug overlay
+#      menu/                               the menu: engine, input, pages, rows, key capture
 #      flash/                              Flash mode
 #      slowmo/                             slow motion: the switch and the time scale
 #      core/                               input, sound, frame clock, hotkey cooldown, links
 #      settings/                           the settings record and its file
+#      draw/                               drawing primitives, the screen's size, menu sounds
 #      host/  platform/  base/             the two seams, and the owned-record pattern
 #
 # 2. A part's writable record (a header named after its unit, name_state.h) is included only from
@@ -29,13 +31,15 @@ cd "$(dirname "$0")/.."
 rank() {
     case $1 in
     host | platform | base) echo 0 ;;
-    settings) echo 1 ;;
-    core) echo 2 ;;
-    slowmo) echo 3 ;;
-    flash) echo 4 ;;
-    display) echo 5 ;;
-    app) echo 6 ;;
-    backend/portable | backend/windows) echo 7 ;;
+    draw) echo 1 ;;
+    settings) echo 2 ;;
+    core) echo 3 ;;
+    slowmo) echo 4 ;;
+    flash) echo 5 ;;
+    menu) echo 6 ;;
+    hud) echo 7 ;;
+    app) echo 8 ;;
+    backend/portable | backend/windows) echo 9 ;;
     *) echo "unknown" ;;
     esac
 }

@@ -60,6 +60,17 @@ TEST_F(ControllerReadsTest, WithNoControllerTheSlotIsAskedOnceASecondAndNeverWri
     EXPECT_EQ(motorWrites(), 0u);
 }
 
+TEST_F(ControllerReadsTest, TheStartUpAsksEverySlotOnceAndUsesTheFirstThatAnswers) {
+    host.controllers[1].connected = true;
+    host.controllers[3].connected = true;
+    host.load();
+    // The start-up's search asks each slot once; the first tick then reads the one in use.
+    EXPECT_THAT(readsDuring(1), ::testing::ElementsAre(1u, 2u, 1u, 1u));
+    EXPECT_EQ(controllerCount(), 2u);
+    EXPECT_EQ(controllerPort(), 1u);
+    EXPECT_THAT(readsDuring(1), ::testing::ElementsAre(0u, 1u, 0u, 0u));
+}
+
 struct HeldButtons {
     std::string name;
     std::uint16_t buttons;

@@ -5,7 +5,7 @@
 
 #include "case_names.h"
 
-#include "display/draw.h"
+#include "draw/draw.h"
 
 #include <gmock/gmock.h>
 

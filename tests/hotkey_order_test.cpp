@@ -4,9 +4,9 @@
 
 #include "key_codes.h"
 
-#include "display/key_capture.h"
-#include "display/page_rows.h"
 #include "flash/flash_run.h"
+#include "menu/key_capture.h"
+#include "menu/page_rows.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 // Rebinding the six hotkeys on the Key Settings page.
 #include "menu_fixture.h"
 
-#include "display/page_rows.h"
+#include "menu/page_rows.h"
 #include "standin/part_state.h"
 
 #include <gmock/gmock.h>

@@ -71,7 +71,7 @@ TEST_F(OverlayTest, ShowsItsRowsInOrderWithTheirFormats) {
     flash::run.inverseTimeScale = 12.5f;
     flash::run.calculatedSpeed = -0.25f;
     flash::run.playerZ = 1e20f;
-    input::state.controllerCount = 4000000000u;
+    input::state.controllerPorts = {0, 2, 3};
     settingsfile::record.particleFx = 2;
     settingsfile::record.wallRunning = 1;
     host.world.speed = 3.5f;
@@ -128,7 +128,7 @@ TEST_F(OverlayTest, ShowsItsRowsInOrderWithTheirFormats) {
                                             "0",
                                             "3",
                                             std::to_string(hotkeyCooldown()),
-                                            "4000000000",
+                                            "3",
                                             "0",
                                             "-1",
                                             "12.500000",

@@ -140,7 +140,7 @@ TEST_F(StartUpTest, ARestartReadsBackWhatThePreviousRunWrote) {
 TEST_F(StartUpTest, TheFirstFrameTimeSpansTheWholeStartUp) {
     writeSettingsFile("[Startup]\nFirst Start=0\n");
     // During the start-up (between the first and the second clock reading) every controller
-    // read takes 3 ms; the start-up reads each of the four ports twice.
+    // read takes 3 ms; the start-up reads each of the four ports once.
     int clockReadings = 0;
     host.onPlatformCall = [&](const std::string& what) {
         if (what == "processClockMs") {
@@ -151,7 +151,7 @@ TEST_F(StartUpTest, TheFirstFrameTimeSpansTheWholeStartUp) {
     };
     host.load();
     host.runFrames(1);
-    EXPECT_EQ(frameclock::state.frameTime, 24);
+    EXPECT_EQ(frameclock::state.frameTime, 12);
     host.runFrames(1);
     EXPECT_EQ(frameclock::state.frameTime, host.frameMs);
 }

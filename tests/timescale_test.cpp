@@ -7,8 +7,8 @@
 #include "case_names.h"
 
 #include "core/sound.h"
-#include "display/key_capture.h"
-#include "display/page_rows.h"
+#include "menu/key_capture.h"
+#include "menu/page_rows.h"
 #include "slowmo/timescale.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "core/hotkey_cooldown.h"
 #include "core/input.h"
 #include "core/project_links.h"
-#include "display/notice_box.h"
+#include "hud/notice_box.h"
 #include "settings/settings.h"
 
 #include <string>

@@ -4,17 +4,18 @@
 #include "core/frame_clock.h"
 #include "core/hotkey_cooldown.h"
 #include "core/input.h"
-#include "display/indicator.h"
-#include "display/key_capture.h"
-#include "display/menu.h"
-#include "display/notice_box.h"
-#include "display/pad_menu.h"
-#include "display/pages.h"
-#include "display/screen.h"
-#include "display/value_items.h"
 #include "flash/driver.h"
 #include "flash/flash_run.h"
 #include "host/host_api.h"
+#include "hud/indicator.h"
+#include "hud/notice_box.h"
+#include "hud/screen.h"
+#include "menu/game_controls.h"
+#include "menu/key_capture.h"
+#include "menu/menu.h"
+#include "menu/menu_input.h"
+#include "menu/pages.h"
+#include "menu/value_items.h"
 #include "settings/settings.h"
 #include "slowmo/aim.h"
 #include "slowmo/timescale.h"
@@ -25,10 +26,10 @@ namespace kv {
 
 namespace {
 
-// Tick step 9: the six hotkeys, in order. Every one that acts restarts the shared cooldown, so
+// The six hotkeys, in order. Every one that acts restarts the shared cooldown, so
 // with a cooldown of 1 ms or more at most the first of them acts in one tick.
-// While the pad drives the menu its buttons belong to the menu, so the controller hotkeys rest,
-// and the pad's combination or B opens and closes the menu beside the menu key.
+// While the pad drives the menu its buttons belong to the menu, so the controller hotkeys rest;
+// the menu's own command opens and closes it, and B closes it.
 void handleHotkeys() {
     if (hotkeyPressed(settings.keyToggle, padHotkeyMask(settings.padToggle))) {
         toggleSlowmo();
@@ -39,7 +40,7 @@ void handleHotkeys() {
     if (hotkeyPressed(settings.keyFast, padHotkeyMask(settings.padFast))) {
         faster();
     }
-    if (keyHotkeyPressed(settings.keyMenu) || padMenuToggleRequested()) {
+    if (menuCommandGiven(MenuCommand::openClose) || menuCommandGiven(MenuCommand::back)) {
         toggleMenu(showMainPage); // the menu always opens on its main page
     }
     if (keyHotkeyPressed(settings.keyInterface)) {
@@ -53,12 +54,7 @@ void handleHotkeys() {
 } // namespace
 
 void scriptMain() {
-    // The host's script thread: an exception leaving it would end the game.
-    try {
-        runScript();
-    } catch (const std::exception&) {
-        // runScript already keeps every tick's failure inside; nothing is left to do.
-    }
+    runScript();
 }
 
 void startUp() {
@@ -69,6 +65,9 @@ void startUp() {
     }
     buildSettingsPath();
     loadSettings();
+    // Written back at once, whole: a first start creates the file with every key, and a file
+    // that lacks keys or holds values of an older version gets them all as the plug-in now reads
+    // them, so a player who opens it finds every setting there.
     saveSettings();
     if (settings.firstStart == 1) {
         showWelcomeNotice();
@@ -95,29 +94,46 @@ void runScript() {
     }
 }
 
+// The order of the steps is part of the behaviour: each reads what the steps before it wrote on
+// this tick, and the natives they call reach the game in this order.
+// - The time scale comes first: it follows the switches as the last tick left them (a new ease
+//   starts at the last tick's clock reading; the ease's position reads the process clock itself).
+// - The frame time is measured before anything that counts down with it (the cooldowns, the
+//   menu, Flash mode, the overlay's frame time).
+// - The controller is read afresh before any test of its buttons; the rumble counts down and the
+//   pad's menu combination is noted before the hotkeys ask for them.
+// - The shared hotkey cooldown is lowered before the screen shows it and the hotkeys test it.
+// - The screen is drawn before the menu moves, so the menu drawn is the one the player acted on
+//   last tick; a notice on screen is dismissed there, once the menu's last step is past.
+// - Flash mode and the aim follow before the hotkeys, so that the slow-motion key pressed on the
+//   same tick as an aim has the last word.
+// - The hotkeys rest while a key capture waits for its key; the value items come after them, so
+//   the menu key that closes the menu ends its adjustments on the same tick.
+// - A settings file edited elsewhere is taken in last, after this tick's own changes.
 void tick() {
-    applyTimeScale();       // 1. time scale while slow motion is on
-    measureFrameTime();     // 2. frame time
-    startControllerTick();  // 3. a fresh controller read,
-    rumbleCountdown();      //    rumble countdown,
-    trackPadMenuCombo();    //    the pad's menu combination
-    playShotSound();        // 4. shot sound in slow motion
-    lowerHotkeyCooldown();  // 5. shared hotkey cooldown
-    drawScreen();           // 6. overlay, indicator, menu or notice box
-    holdOffGameControls();  //    the game's controls under a pad-driven menu
-    handleMenuNavigation(); // 7. menu up, down and enter
-    flashTick();            // 8. Flash mode driver
-    followAim();            //    slow motion while the player aims, before the hand toggle
+    applyTimeScale();
+    measureFrameTime();
+    startControllerTick();
+    rumbleCountdown();
+    trackPadMenuCombo();
+    playShotSound();
+    lowerHotkeyCooldown();
+    drawScreen();
+    dismissNoticeOnKey();
+    holdOffGameControls();
+    handleMenuNavigation(menuCommandGiven);
+    flashTick();
+    followAim();
     if (!keyCaptureActive()) {
-        handleHotkeys(); // 9. the six hotkeys
+        handleHotkeys();
     }
     if (menuOpen()) {
-        handleMenuAdjust(); // 10. value items
+        handleMenuAdjust();
     }
     if (keyCaptureActive()) {
-        handleKeyCapture(); // 11. key capture
+        handleKeyCapture();
     }
-    reloadSettingsIfChanged(tickClock()); // 12. a settings file edited elsewhere
+    reloadSettingsIfChanged(tickClock());
 }
 
 void resetForLoad() {
@@ -132,7 +148,7 @@ void resetForLoad() {
     resetKeyCapture();
     resetNoticeBox();
     resetIndicator();
-    resetPadMenu();
+    resetMenuInput();
 }
 
 } // namespace kv

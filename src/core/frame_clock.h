@@ -29,7 +29,7 @@ inline std::int32_t tickClock() {
 }
 // Start-up: takes the first process-clock reading.
 void startFrameClock();
-// Tick step 2: measures the frame time since the last reading and takes a new one.
+// Every tick: measures the frame time since the last reading and takes a new one.
 void measureFrameTime();
 // Both readings at 0, as at load.
 void resetFrameClock();

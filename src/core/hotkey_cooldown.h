@@ -21,7 +21,7 @@ inline std::int32_t hotkeyCooldown() {
 }
 // Restarts it, at the key cooldown setting unless told otherwise.
 void restartHotkeyCooldown(std::int32_t ms = settings.keyCooldown);
-// Tick step 5: lowers it by the frame time.
+// Every tick: lowers it by the frame time.
 void lowerHotkeyCooldown();
 // 0, as at load.
 void resetHotkeyCooldown();

@@ -121,18 +121,8 @@ std::vector<std::uint32_t> findControllers() {
     return ports;
 }
 
-std::uint32_t firstAnsweringController() {
-    for (std::uint32_t index = 0; index < controllerIndexCount; ++index) {
-        platform::PadState pad;
-        if (platform::padGetState(index, pad) == 0) {
-            return index;
-        }
-    }
-    return 0;
-}
-
-bool isPadButtonDown(std::int32_t buttonMask) {
-    return (static_cast<std::uint32_t>(buttonMask) & padButtons()) != 0;
+bool isPadButtonDown(std::uint32_t buttonMask) {
+    return (buttonMask & padButtons()) != 0;
 }
 
 void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_t ticks) {
@@ -162,8 +152,7 @@ void rumbleCountdown() {
 
 void detectControllers() {
     state.controllerPorts = findControllers();
-    state.controllerCount = static_cast<std::uint32_t>(state.controllerPorts.size());
-    state.controllerPort = firstAnsweringController();
+    state.controllerPort = state.controllerPorts.empty() ? 0 : state.controllerPorts.front();
 }
 
 const KeyState& keyState(std::uint32_t key) {
@@ -181,7 +170,6 @@ void resetInput() {
         entry.spent.store(false, std::memory_order_relaxed);
     }
     state.controllerPorts = {};
-    state.controllerCount = 0;
     state.controllerPort = 0;
     state.rumbleTicks = 0;
     state.padReadThisTick = false;

@@ -32,7 +32,6 @@ namespace input {
 struct InputState {
     std::array<KeyState, keyStateCount> keyStates;
     std::vector<std::uint32_t> controllerPorts;
-    std::uint32_t controllerCount = 0;
     std::uint32_t controllerPort = 0;
     std::uint32_t rumbleTicks = 0;
     // This tick's read of controllerPort: taken by the first test that needs it, then shared by
@@ -73,19 +72,17 @@ bool keyHotkeyPressed(std::uint32_t key);
 
 // The XInput user indices 0 to 3 that answer, in order.
 std::vector<std::uint32_t> findControllers();
-// The first user index that answers, trying 0 to 3; 0 when none does.
-std::uint32_t firstAnsweringController();
 // Whether the mask shares a bit with the buttons pressed on the controller in use. The controller
 // is read once per tick, by the first test that needs it; every later test of the tick uses that
 // read. A slot that did not answer is not asked again for about a second (no button meanwhile).
-bool isPadButtonDown(std::int32_t buttonMask);
+bool isPadButtonDown(std::uint32_t buttonMask);
 // Whether every button of a mask (not 0) is pressed on the controller in use, from the same read.
 bool arePadButtonsDown(std::uint32_t buttonMask);
-// Tick step: the next controller test takes a fresh read.
+// Every tick: the next controller test takes a fresh read.
 void startControllerTick();
 
-// Start-up: looks for the controllers on user indices 0 to 3, counts them and picks the first that
-// answers as the one in use.
+// Start-up: asks each of the user indices 0 to 3 once and picks the first that answers as the one
+// in use (user index 0 when none does).
 void detectControllers();
 // The user indices that answered at start-up, in order.
 inline const std::vector<std::uint32_t>& controllerPorts() {
@@ -93,7 +90,7 @@ inline const std::vector<std::uint32_t>& controllerPorts() {
 }
 // How many controllers answered at start-up.
 inline std::uint32_t controllerCount() {
-    return input::owned->controllerCount;
+    return static_cast<std::uint32_t>(input::owned->controllerPorts.size());
 }
 // The user index of the controller in use.
 inline std::uint32_t controllerPort() {
@@ -108,7 +105,7 @@ void resetInput();
 
 // Starts both motors of the controller in use and keeps them running for `ticks` ticks.
 void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_t ticks);
-// Tick step: counts a running rumble down and stops the motors once, on the tick it ends.
+// Every tick: counts a running rumble down and stops the motors once, on the tick it ends.
 void rumbleCountdown();
 
 } // namespace kv

@@ -1,4 +1,4 @@
-#include "display/draw.h"
+#include "draw/draw.h"
 
 #include "host/natives.h"
 
@@ -38,6 +38,12 @@ void drawRect(float x, float y, float width, float height, std::int32_t red, std
               std::int32_t blue, std::int32_t alpha) {
     call(n::DRAW_RECT, x, y, width, height, red, green, blue, alpha,
          false); // the game reads a ninth argument: pushed as 0
+}
+
+ScreenSize screenResolution() {
+    ScreenSize size;
+    call(n::_GET_SCREEN_ACTIVE_RESOLUTION, &size.width, &size.height);
+    return size;
 }
 
 void drawDebugRowBackground(float y, float height) {

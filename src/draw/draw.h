@@ -1,6 +1,6 @@
 #pragma once
-// Drawing primitives and menu sounds, each a fixed sequence of natives. What they draw lasts one
-// frame, so callers draw their whole picture on every tick.
+// Drawing primitives, the screen's resolution and the menu sounds, each a fixed sequence of
+// natives. What they draw lasts one frame, so callers draw their whole picture on every tick.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +19,12 @@ void drawDebugText(const char* text, float x, float y);
 // A filled rectangle centred on x, y.
 void drawRect(float x, float y, float width, float height, std::int32_t red, std::int32_t green,
               std::int32_t blue, std::int32_t alpha);
+// The screen's size in pixels as the game reports it; zero or less where it reports none.
+struct ScreenSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+ScreenSize screenResolution();
 // The black strip behind one debug row, covering the right-hand fifth of the screen.
 void drawDebugRowBackground(float y, float height);
 // A frontend sound of the set "HUD_FRONTEND_DEFAULT_SOUNDSET".

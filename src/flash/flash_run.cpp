@@ -16,7 +16,7 @@ namespace n = natives;
 // The Flash switch. It plays no sound and leaves slow motion alone: Flash mode runs in whatever
 // slow motion the player has set.
 void toggleFlashMode() {
-    if (isPadButtonDown(static_cast<std::int32_t>(settings.padFlash))) {
+    if (isPadButtonDown(settings.padFlash)) {
         startRumble(43690, 13107, 10);
     }
     if (!run.flashModeEnabled) {

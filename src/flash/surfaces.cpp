@@ -1,5 +1,6 @@
 #include "flash/surfaces.h"
 
+#include "draw/draw.h"
 #include "flash/basics.h"
 #include "flash/effects.h"
 #include "flash/flash_run_state.h"
@@ -50,15 +51,13 @@ void castProbe(float startX, float startY, float startZ, float endX, float endY,
 }
 
 void drawProbeMarker(float x, float y, std::int32_t green) {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    call(n::_GET_SCREEN_ACTIVE_RESOLUTION, &width, &height);
+    const ScreenSize screen = screenResolution();
     // A screen reported without pixels gives the marker no size: it is left out.
-    if (width <= 0 || height <= 0) {
+    if (screen.width <= 0 || screen.height <= 0) {
         return;
     }
-    call(n::DRAW_RECT, x, y, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height),
-         255, green, 0, 255, false); // the game reads a ninth argument: pushed as 0
+    drawRect(x, y, 2.0f / static_cast<float>(screen.width),
+             2.0f / static_cast<float>(screen.height), 255, green, 0, 255);
 }
 
 namespace {

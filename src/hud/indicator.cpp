@@ -1,7 +1,7 @@
-#include "display/indicator.h"
+#include "hud/indicator.h"
 
 #include "core/hotkey_cooldown.h"
-#include "display/draw.h"
+#include "draw/draw.h"
 #include "flash/flash_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"

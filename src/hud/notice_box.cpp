@@ -1,6 +1,10 @@
-#include "display/notice_box.h"
+#include "hud/notice_box.h"
 
-#include "display/draw.h"
+#include "core/input.h"
+#include "draw/draw.h"
+#include "menu/menu.h"
+
+#include <cstdint>
 
 namespace kv {
 
@@ -12,6 +16,18 @@ namespace {
 
 constexpr bool& visible = noticebox::Writer::visible;
 NoticeLines lines;
+
+// Every key code a notice can be dismissed with.
+constexpr std::uint32_t lastDismissingKey = 253;
+
+bool anyKeyHeld() {
+    for (std::uint32_t key = 0; key <= lastDismissingKey; ++key) {
+        if (isKeyHeld(key)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -29,6 +45,12 @@ const NoticeLines& noticeLines() {
 
 void dismissNotice() {
     visible = false;
+}
+
+void dismissNoticeOnKey() {
+    if (visible && lastMenuStepPast() && anyKeyHeld()) {
+        dismissNotice();
+    }
 }
 
 void drawNoticeBox() {

@@ -28,6 +28,9 @@ inline bool noticeVisible() {
 const NoticeLines& noticeLines();
 // A key dismissed it.
 void dismissNotice();
+// Every tick, after the screen is drawn: any key dismisses the notice on show, once the menu's
+// last step is past.
+void dismissNoticeOnKey();
 // Draws the 17 notice lines: a title bar and sixteen body lines.
 void drawNoticeBox();
 // No notice and empty lines, as at load.

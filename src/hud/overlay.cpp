@@ -1,15 +1,15 @@
-#include "display/overlay.h"
+#include "hud/overlay.h"
 
 #include "core/frame_clock.h"
 #include "core/hotkey_cooldown.h"
 #include "core/input.h"
 #include "core/version.h"
-#include "display/draw.h"
-#include "display/indicator.h"
-#include "display/menu.h"
+#include "draw/draw.h"
 #include "flash/flash_run.h"
 #include "host/native.h"
 #include "host/natives.h"
+#include "hud/indicator.h"
+#include "menu/menu.h"
 #include "settings/settings.h"
 #include "slowmo/timescale.h"
 
@@ -90,9 +90,7 @@ static_assert(rowSpecs.size() == 26, "the overlay shows 26 rows");
 // Each strip is one pixel short of a row, so a line of the game shows between rows. A screen
 // that reports no height gets full rows rather than a division by zero.
 float stripHeight() {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    call(n::_GET_SCREEN_ACTIVE_RESOLUTION, &width, &height);
+    const std::int32_t height = screenResolution().height;
     if (height <= 0) {
         return 0.02f;
     }

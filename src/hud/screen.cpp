@@ -1,28 +1,12 @@
-#include "display/screen.h"
+#include "hud/screen.h"
 
-#include "core/input.h"
-#include "display/indicator.h"
-#include "display/menu.h"
-#include "display/notice_box.h"
-#include "display/overlay.h"
+#include "hud/indicator.h"
+#include "hud/notice_box.h"
+#include "hud/overlay.h"
+#include "menu/menu.h"
 #include "settings/settings.h"
 
 namespace kv {
-
-namespace {
-
-constexpr std::uint32_t lastDismissingKey = 253;
-
-bool anyKeyHeld() {
-    for (std::uint32_t key = 0; key <= lastDismissingKey; ++key) {
-        if (isKeyHeld(key)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 void drawScreen() {
     if (settings.debugHud) {
@@ -49,11 +33,6 @@ void drawScreen() {
         return;
     }
     drawNoticeBox();
-    // A notice is dismissed by any key, but not right after a menu step, so that the key that
-    // moved the menu does not also dismiss it.
-    if (menuNavigationCooldown() < 0 && anyKeyHeld()) {
-        dismissNotice();
-    }
 }
 
 } // namespace kv

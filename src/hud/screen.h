@@ -2,8 +2,7 @@
 
 namespace kv {
 
-// Tick step 6: debug overlay, status indicator, then the menu or the notice box, and dismissal
-// of the notice by a key.
+// Every tick: debug overlay, status indicator, then the menu or the notice box.
 void drawScreen();
 
 } // namespace kv

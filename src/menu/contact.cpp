@@ -1,4 +1,4 @@
-#include "display/contact.h"
+#include "menu/contact.h"
 
 #include "core/project_links.h"
 #include "platform/platform.h"

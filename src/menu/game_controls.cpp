@@ -1,20 +1,14 @@
-#include "display/pad_menu.h"
+#include "menu/game_controls.h"
 
-#include "core/hotkey_cooldown.h"
-#include "core/input.h"
-#include "display/menu.h"
 #include "host/native.h"
 #include "host/natives.h"
-#include "settings/settings.h"
+#include "menu/menu_input.h"
 
 #include <array>
 
 namespace kv {
 
 namespace {
-
-// XInput's B button: it closes a menu the pad drives.
-constexpr std::uint32_t buttonB = 0x2000;
 
 // The input group of the player's own pad and keyboard.
 constexpr std::int32_t playerControls = 0;
@@ -52,35 +46,7 @@ constexpr std::array<std::int32_t, 27> heldOffControls{
     202, // INPUT_FRONTEND_CANCEL (B)
 };
 
-struct PadMenu {
-    bool comboWasDown = false;
-    bool comboPressed = false;
-};
-
-PadMenu padMenu;
-
 } // namespace
-
-void trackPadMenuCombo() {
-    if (settings.padMenuCombo == 0) {
-        padMenu = PadMenu{};
-        return;
-    }
-    const bool down = arePadButtonsDown(settings.padMenuCombo);
-    padMenu.comboPressed = down && !padMenu.comboWasDown;
-    padMenu.comboWasDown = down;
-}
-
-bool padMenuToggleRequested() {
-    if (settings.padMenuCombo == 0) {
-        return false;
-    }
-    if (padMenu.comboPressed) {
-        return true;
-    }
-    return padDrivesMenu() && isPadButtonDown(static_cast<std::int32_t>(buttonB)) &&
-           hotkeyCooldown() < 1;
-}
 
 void holdOffGameControls() {
     if (!padDrivesMenu()) {
@@ -89,10 +55,6 @@ void holdOffGameControls() {
     for (const std::int32_t control : heldOffControls) {
         host::call(natives::DISABLE_CONTROL_ACTION, playerControls, control, false);
     }
-}
-
-void resetPadMenu() {
-    padMenu = PadMenu{};
 }
 
 } // namespace kv

@@ -1,4 +1,4 @@
-#include "display/key_bindings.h"
+#include "menu/key_bindings.h"
 
 #include "settings/key_names.h"
 #include "settings/settings.h"

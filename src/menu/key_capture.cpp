@@ -1,10 +1,10 @@
-#include "display/key_capture.h"
+#include "menu/key_capture.h"
 
 #include "core/input.h"
-#include "display/draw.h"
-#include "display/key_bindings.h"
-#include "display/menu.h"
-#include "display/page_rows.h"
+#include "draw/draw.h"
+#include "menu/key_bindings.h"
+#include "menu/menu.h"
+#include "menu/page_rows.h"
 #include "settings/settings.h"
 
 namespace kv {

@@ -15,9 +15,9 @@ inline constinit Owned<bool, Writer> owned;
 } // namespace keycapture
 
 // A key item's action: the row's binding is the one to set. The row then reads, for example,
-// "Toggle Slowmo: ><" until a key is taken (handleKeyCapture, tick step 11).
+// "Toggle Slowmo: ><" until a key is taken (handleKeyCapture).
 void startKeyCapture(const PageRow& row);
-// Tick step 11, while a key capture is under way: binds the key pressed.
+// Every tick while a key capture is under way: binds the key pressed.
 void handleKeyCapture();
 // Whether a key capture is under way: the hotkeys then rest.
 inline bool keyCaptureActive() {

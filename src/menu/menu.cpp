@@ -1,12 +1,11 @@
-#include "display/menu.h"
+#include "menu/menu.h"
 
 #include "core/countdown.h"
 #include "core/frame_clock.h"
 #include "core/hotkey_cooldown.h"
-#include "core/input.h"
 #include "core/version.h"
-#include "display/draw.h"
-#include "display/menu_state.h"
+#include "draw/draw.h"
+#include "menu/menu_state.h"
 #include "settings/settings.h"
 
 #include <utility>
@@ -16,45 +15,6 @@ namespace kv {
 using menu::state;
 
 namespace {
-
-// XInput button bits of the D-pad and A, which double the menu keys while the pad drives the menu.
-constexpr std::uint32_t dpadUp = 0x0001;
-constexpr std::uint32_t dpadDown = 0x0002;
-constexpr std::uint32_t dpadLeft = 0x0004;
-constexpr std::uint32_t dpadRight = 0x0008;
-constexpr std::uint32_t buttonA = 0x1000;
-
-std::uint32_t keyboardKey(MenuKey key) {
-    switch (key) {
-    case MenuKey::up:
-        return settings.menuKeyUp;
-    case MenuKey::down:
-        return settings.menuKeyDown;
-    case MenuKey::left:
-        return settings.menuKeyLeft;
-    case MenuKey::right:
-        return settings.menuKeyRight;
-    case MenuKey::enter:
-        return settings.menuKeyEnter;
-    }
-    return 0;
-}
-
-std::uint32_t padButton(MenuKey key) {
-    switch (key) {
-    case MenuKey::up:
-        return dpadUp;
-    case MenuKey::down:
-        return dpadDown;
-    case MenuKey::left:
-        return dpadLeft;
-    case MenuKey::right:
-        return dpadRight;
-    case MenuKey::enter:
-        return buttonA;
-    }
-    return 0;
-}
 
 std::int32_t itemCount() {
     return static_cast<std::int32_t>(state.menuItems.size());
@@ -147,7 +107,7 @@ void toggleMenu(MenuAction openingPage) {
     }
 }
 
-void handleMenuNavigation() {
+void handleMenuNavigation(CommandGiven given) {
     // While the menu is closed the countdown keeps falling (the notice box's dismissal relies on
     // its being negative); lowerCountdown stops it at its floor instead of wrapping.
     if (state.menuNavCooldown >= 1 || !state.menuOpen) {
@@ -155,15 +115,15 @@ void handleMenuNavigation() {
         return;
     }
     // At most one step per tick: down, else up, else enter. Neither end wraps.
-    if (menuKeyDown(MenuKey::down) && state.menuSelection < itemCount() - 1) {
+    if (given(MenuCommand::down) && state.menuSelection < itemCount() - 1) {
         moveSelection(1);
         return;
     }
-    if (menuKeyDown(MenuKey::up) && state.menuSelection > 0) {
+    if (given(MenuCommand::up) && state.menuSelection > 0) {
         moveSelection(-1);
         return;
     }
-    if (menuKeyDown(MenuKey::enter)) {
+    if (given(MenuCommand::enter)) {
         activateSelection();
         restartNavigationCooldown();
         return;
@@ -178,11 +138,6 @@ void drawMenu() {
     for (std::int32_t index = 0; index < itemCount(); ++index) {
         drawItem(state.menuItems[static_cast<std::size_t>(index)], index);
     }
-}
-
-bool menuKeyDown(MenuKey key) {
-    return isKeyHeld(keyboardKey(key)) ||
-           (padDrivesMenu() && isPadButtonDown(static_cast<std::int32_t>(padButton(key))));
 }
 
 const MenuItem* selectedMenuItem() {

@@ -2,8 +2,7 @@
 // The menu engine: the item list, opening and closing, navigation and drawing. The list, the
 // selection and the navigation cooldown are the engine's own; the rest read them here.
 #include "base/owned.h"
-#include "display/menu_item.h"
-#include "settings/settings.h"
+#include "menu/menu_item.h"
 
 #include <cstdint>
 #include <string_view>
@@ -35,21 +34,14 @@ void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction act
                          RowAction rowAction, const PageRow* row);
 // Hotkey: opens the menu on the page the given builder makes, or closes it.
 void toggleMenu(MenuAction openingPage);
-// Tick step 7: up, down and enter.
-void handleMenuNavigation();
+// The menu's commands (menu/menu_input reads them from the keyboard and the pad).
+enum class MenuCommand { up, down, left, right, enter, back, openClose };
+// Whether a command is given on this tick; the engine asks only for those it needs, in order.
+using CommandGiven = bool (*)(MenuCommand command);
+// Every tick: up, down and enter.
+void handleMenuNavigation(CommandGiven given);
 // Draws the open menu.
 void drawMenu();
-
-// The five menu keys, each of which a controller button doubles while the pad drives the menu.
-enum class MenuKey { up, down, left, right, enter };
-// Whether a menu key is down: its keyboard key held, or its controller button pressed while the
-// pad drives the menu.
-bool menuKeyDown(MenuKey key);
-// Whether the pad drives the menu on this tick: a button combination is set ("Pad Menu") and the
-// menu is open.
-inline bool padDrivesMenu() {
-    return settings.padMenuCombo != 0 && menu::owned->menuOpen;
-}
 
 inline bool menuOpen() {
     return menu::owned->menuOpen;
@@ -65,6 +57,12 @@ const MenuItem* selectedMenuItem();
 // Milliseconds of frame time until the next menu step; negative once a step is long past.
 inline std::int32_t menuNavigationCooldown() {
     return menu::owned->menuNavCooldown;
+}
+// Whether the menu's last step is past: its countdown has gone below zero (it keeps falling
+// while the menu is closed or idle). A notice waits for this before a key dismisses it, so that
+// the key that moved the menu does not also dismiss the notice.
+inline bool lastMenuStepPast() {
+    return menu::owned->menuNavCooldown < 0;
 }
 // Closed, no items, as at load.
 void resetMenu();

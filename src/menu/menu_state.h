@@ -1,7 +1,7 @@
 #pragma once
 // The menu engine's writable record, private to display/menu.cpp (and the tests that set a
 // cooldown).
-#include "display/menu.h"
+#include "menu/menu.h"
 
 namespace kv::menu {
 

@@ -1,6 +1,6 @@
-#include "display/page_rows.h"
+#include "menu/page_rows.h"
 
-#include "display/key_bindings.h"
+#include "menu/key_bindings.h"
 #include "settings/settings.h"
 
 #include <algorithm>

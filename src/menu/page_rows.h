@@ -3,7 +3,7 @@
 // prefix, the setting it shows, and the range or on/off rule that changes it. A menu item refers
 // to its entry (MenuItem::row), so the per-tick value handling and the on/off action find their
 // rule without reading the label.
-#include "display/key_bindings.h"
+#include "menu/key_bindings.h"
 #include "settings/settings_record.h"
 
 #include <cstdint>

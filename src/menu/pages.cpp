@@ -1,10 +1,10 @@
-#include "display/pages.h"
+#include "menu/pages.h"
 
-#include "display/contact.h"
-#include "display/key_capture.h"
-#include "display/menu.h"
-#include "display/page_rows.h"
-#include "display/toggles.h"
+#include "menu/contact.h"
+#include "menu/key_capture.h"
+#include "menu/menu.h"
+#include "menu/page_rows.h"
+#include "menu/toggles.h"
 #include "settings/settings.h"
 
 namespace kv {

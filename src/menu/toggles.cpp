@@ -1,7 +1,7 @@
-#include "display/toggles.h"
+#include "menu/toggles.h"
 
-#include "display/menu.h"
-#include "display/page_rows.h"
+#include "menu/menu.h"
+#include "menu/page_rows.h"
 #include "settings/settings.h"
 
 namespace kv {

@@ -1,11 +1,11 @@
-#include "display/value_items.h"
+#include "menu/value_items.h"
 
 #include "core/hotkey_cooldown.h"
-#include "core/input.h"
 #include "core/sound.h"
-#include "display/draw.h"
-#include "display/menu.h"
-#include "display/page_rows.h"
+#include "draw/draw.h"
+#include "menu/menu.h"
+#include "menu/menu_input.h"
+#include "menu/page_rows.h"
 #include "settings/settings.h"
 
 #include <cstdio>
@@ -30,11 +30,11 @@ const PageRow* selectedValueRow() {
 // Right raises, else left lowers, one step while the shared cooldown allows. A value outside
 // its range (hand-edited) can only move back towards it.
 bool stepValue(std::int32_t& value, const PageRow& row) {
-    if (menuKeyDown(MenuKey::right) && hotkeyCooldown() < 1 && value < row.maximum) {
+    if (menuCommandGiven(MenuCommand::right) && hotkeyCooldown() < 1 && value < row.maximum) {
         ++value;
         return true;
     }
-    if (menuKeyDown(MenuKey::left) && hotkeyCooldown() < 1 && value > row.minimum) {
+    if (menuCommandGiven(MenuCommand::left) && hotkeyCooldown() < 1 && value > row.minimum) {
         --value;
         return true;
     }

@@ -3,7 +3,7 @@
 
 namespace kv {
 
-// Tick step 10, while the menu is open: the left and right keys on a value item.
+// Every tick while the menu is open: the left and right keys on a value item.
 void handleMenuAdjust();
 
 } // namespace kv

@@ -1,5 +1,7 @@
 #pragma once
 // The persisted settings and their built-in values.
+#include "platform/pad_buttons.h"
+
 #include <cstdint>
 
 namespace kv {
@@ -25,10 +27,10 @@ struct Settings {
     std::uint8_t wallRunning = 0;
     std::uint8_t cameraSteering = 0;
     // [Controller] XInput button masks
-    std::uint32_t padSlow = 4;     // D-pad left
-    std::uint32_t padFast = 8;     // D-pad right
-    std::uint32_t padToggle = 128; // right thumb-stick press
-    std::uint32_t padFlash = 2;    // D-pad down
+    std::uint32_t padSlow = pad::dpadLeft;
+    std::uint32_t padFast = pad::dpadRight;
+    std::uint32_t padToggle = pad::rightThumb; // the right thumb-stick pressed
+    std::uint32_t padFlash = pad::dpadDown;
     // [Menu] menu keys
     std::uint32_t menuKeyUp = 104;    // keypad 8
     std::uint32_t menuKeyDown = 98;   // keypad 2

@@ -4,7 +4,7 @@
 
 namespace kv {
 
-// Tick step: asks the game once whether the player aims, free or locked on to a target, and
+// Every tick: asks the game once whether the player aims, free or locked on to a target, and
 // switches slow motion when an aim starts or ends. With "While Aiming" at 0 it asks nothing.
 void followAim();
 // No aim seen, as at load.

@@ -44,7 +44,7 @@ std::int32_t saturate(std::int64_t value) {
 enum class Step { slower, faster };
 
 void stepTimescale(Step direction, std::uint32_t padMask, std::int64_t change) {
-    if (isPadButtonDown(static_cast<std::int32_t>(padMask))) {
+    if (isPadButtonDown(padMask)) {
         startRumble(0, 32767, 2);
     }
     restartHotkeyCooldown();
@@ -122,7 +122,7 @@ void playShotSound() {
 }
 
 void toggleSlowmo() {
-    if (isPadButtonDown(static_cast<std::int32_t>(settings.padToggle))) {
+    if (isPadButtonDown(settings.padToggle)) {
         startRumble(21845, 65535, 10);
     }
     restartHotkeyCooldown();

@@ -36,11 +36,13 @@ inline bool isSlowmoOnForAim() {
 // Slow motion off, as at load.
 void resetSlowmo();
 
-void applyTimeScale(); // tick step 1
-void playShotSound();  // tick step 4
-void toggleSlowmo();   // hotkey
-void slowDown();       // hotkey
-void faster();         // hotkey
+// Every tick: sets the game's time scale while slow motion is on or easing back to 1.
+void applyTimeScale();
+// Every tick: the shot sound when the player shoots in slow motion.
+void playShotSound();
+void toggleSlowmo(); // hotkey
+void slowDown();     // hotkey
+void faster();       // hotkey
 // Switches slow motion on or off for an aim: as the toggle does, with its sound, but with no
 // rumble and no cooldown.
 void switchSlowmoForAim(bool on);

@@ -63,13 +63,13 @@ void noController() {
     if (!run.ok()) {
         return;
     }
-    // The start-up looks for controllers on every index, then for the first that answers.
-    checkEqual(pad.reads[0], 3, "the start-up's two searches and its first tick asked index 0");
+    // The start-up asks every index once; the first tick asks the one in use, index 0.
+    checkEqual(pad.reads[0], 2, "the start-up's search and its first tick asked index 0");
     const int reads = readsOfIndex0During(run.game, 2500);
     check(reads >= 2 && reads <= 3,
           "in 2.5 s the empty slot was asked about once a second: " + std::to_string(reads));
-    checkEqual(pad.reads[1] + pad.reads[2] + pad.reads[3], 6,
-               "the other indices only by the start-up's two searches");
+    checkEqual(pad.reads[1] + pad.reads[2] + pad.reads[3], 3,
+               "the other indices only by the start-up's search, once each");
     checkEqual(pad.writes.size() + static_cast<std::size_t>(pad.writesElsewhere), std::size_t{0},
                "no motor write while nothing rumbles");
 

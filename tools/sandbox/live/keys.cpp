@@ -1,5 +1,7 @@
 #include "live/keys.h"
 
+#include "platform/pad_buttons.h"
+
 #include <SDL.h>
 
 namespace kv::sandbox {
@@ -92,33 +94,33 @@ std::optional<std::uint32_t> virtualKey(int scancode) {
 std::uint16_t xinputButton(int controllerButton) {
     switch (controllerButton) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return 0x0001;
+        return pad::dpadUp;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return 0x0002;
+        return pad::dpadDown;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return 0x0004;
+        return pad::dpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return 0x0008;
+        return pad::dpadRight;
     case SDL_CONTROLLER_BUTTON_START:
-        return 0x0010;
+        return pad::start;
     case SDL_CONTROLLER_BUTTON_BACK:
-        return 0x0020;
+        return pad::back;
     case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-        return 0x0040;
+        return pad::leftThumb;
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-        return 0x0080;
+        return pad::rightThumb;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        return 0x0100;
+        return pad::leftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        return 0x0200;
+        return pad::rightShoulder;
     case SDL_CONTROLLER_BUTTON_A:
-        return 0x1000;
+        return pad::a;
     case SDL_CONTROLLER_BUTTON_B:
-        return 0x2000;
+        return pad::b;
     case SDL_CONTROLLER_BUTTON_X:
-        return 0x4000;
+        return pad::x;
     case SDL_CONTROLLER_BUTTON_Y:
-        return 0x8000;
+        return pad::y;
     default:
         return 0;
     }

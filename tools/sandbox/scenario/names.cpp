@@ -1,5 +1,6 @@
 #include "scenario/names.h"
 
+#include "platform/pad_buttons.h"
 #include "settings/key_names.h"
 
 #include <array>
@@ -41,20 +42,20 @@ struct PadButton {
 };
 
 constexpr std::array<PadButton, 14> padButtonTable{{
-    {"dpad-up", 0x0001},
-    {"dpad-down", 0x0002},
-    {"dpad-left", 0x0004},
-    {"dpad-right", 0x0008},
-    {"start", 0x0010},
-    {"back", 0x0020},
-    {"left-thumb", 0x0040},
-    {"right-thumb", 0x0080},
-    {"left-shoulder", 0x0100},
-    {"right-shoulder", 0x0200},
-    {"a", 0x1000},
-    {"b", 0x2000},
-    {"x", 0x4000},
-    {"y", 0x8000},
+    {"dpad-up", pad::dpadUp},
+    {"dpad-down", pad::dpadDown},
+    {"dpad-left", pad::dpadLeft},
+    {"dpad-right", pad::dpadRight},
+    {"start", pad::start},
+    {"back", pad::back},
+    {"left-thumb", pad::leftThumb},
+    {"right-thumb", pad::rightThumb},
+    {"left-shoulder", pad::leftShoulder},
+    {"right-shoulder", pad::rightShoulder},
+    {"a", pad::a},
+    {"b", pad::b},
+    {"x", pad::x},
+    {"y", pad::y},
 }};
 
 } // namespace
