@@ -1,21 +1,9 @@
 #!/usr/bin/env bash
-# Checks the includes of src/ three ways:
+# Checks the includes and the records of src/ four ways:
 #
 # 1. Every include points down: a folder may include its own headers and those of the folders
-#    below it, never those of a folder beside or above it. From the top down:
-#
-#      backend/portable  backend/windows   the back ends that bind the seams from outside the
-#                                          logic (the Windows one holds the library entry's DLL
-#                                          side, which calls into app/)
-#      app/                                start-up, main loop, library entry, start-up notices
-#      hud/                                the screen: indicator, notice box, debug overlay
-#      menu/                               the menu: engine, input, pages, rows, key capture
-#      flash/                              Flash mode
-#      slowmo/                             slow motion: the switch and the time scale
-#      core/                               input, sound, frame clock, hotkey cooldown, links
-#      settings/                           the settings record and its file
-#      draw/                               drawing primitives, the screen's size, menu sounds
-#      host/  platform/  base/             the two seams, and the owned-record pattern
+#    below it, never those of a folder beside or above it. The layers are listed, with what each
+#    holds, in ARCHITECTURE.md; rank() below gives each folder its place.
 #
 # 2. A part's writable record (a header named after its unit, name_state.h) is included only from
 #    its own folder: the other parts read it through the part's functions.
