@@ -35,11 +35,11 @@ void fullSettingsSave(benchmark::State& bench) {
     kv::buildSettingsPath();
     kv::saveSettings();
     for (auto _ : bench) {
-        kv::settingsfile::record.timescale =
+        kv::part::settings::record.timescale =
             kv::settings.timescale == 50 ? 60 : 50; // the file changes
         kv::saveSettings();
     }
-    kv::settingsfile::path.reset();
+    kv::part::settings::path.reset();
     std::error_code ignored;
     fs::remove_all(documents, ignored);
 }
@@ -67,7 +67,7 @@ void settingsFilePoll(benchmark::State& bench) {
         kv::bench::steadyTickAllocated = true;
         bench.SkipWithError("the poll allocated");
     }
-    kv::settingsfile::path.reset();
+    kv::part::settings::path.reset();
     std::error_code ignored;
     fs::remove_all(documents, ignored);
 }

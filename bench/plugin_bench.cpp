@@ -70,8 +70,8 @@ void frame(benchmark::State& bench) {
     host.load();
     host.runFrames(10);
     kv::dismissNotice();
-    kv::slowmo::state.slowmoEnabled = true;
-    kv::settingsfile::record.debugHud = bench.range(0) != 0 ? 1 : 0;
+    kv::part::timescale::record.slowmoEnabled = true;
+    kv::part::settings::record.debugHud = bench.range(0) != 0 ? 1 : 0;
     host.pressKey(kv::settings.keyMenu);
     host.runFrames(1);
     host.releaseKey(kv::settings.keyMenu);

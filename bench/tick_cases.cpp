@@ -22,19 +22,19 @@ constexpr int warmUpTicks = 200;
 void idle() {} // the status indicator alone
 
 void menuOnLongestPage() {
-    menu::state.menuOpen = true;
+    part::menu::record.menuOpen = true;
     showFlashSettingsPage();
 }
 
 void flashRun() {
-    settingsfile::record.wallRunning = 1;
-    settingsfile::record.particleFx = 1;
+    part::settings::record.wallRunning = 1;
+    part::settings::record.particleFx = 1;
     toggleFlashMode();
 }
 
 void overlayOn() {
     flashRun();
-    settingsfile::record.debugHud = 1;
+    part::settings::record.debugHud = 1;
 }
 
 } // namespace

@@ -45,10 +45,10 @@ std::uint32_t boundKey(std::uint8_t choice) {
 }
 
 void checkFrame() {
-    const auto items = static_cast<std::int32_t>(kv::menu::state.menuItems.size());
-    if (items != 0 &&
-        (kv::menu::state.menuSelection < 0 || kv::menu::state.menuSelection >= items)) {
-        fail("menu selection " + std::to_string(kv::menu::state.menuSelection) +
+    const auto items = static_cast<std::int32_t>(kv::part::menu::record.menuItems.size());
+    if (items != 0 && (kv::part::menu::record.menuSelection < 0 ||
+                       kv::part::menu::record.menuSelection >= items)) {
+        fail("menu selection " + std::to_string(kv::part::menu::record.menuSelection) +
              " outside a page of " + std::to_string(items));
     }
     if (kv::settings.timescale < 0 || kv::settings.timescale > 100) {
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 10: { // options as a hand-edited file would set them
-            kv::Settings& s = kv::settingsfile::record;
+            kv::Settings& s = kv::part::settings::record;
             s.wallRunning = input.ConsumeBool();
             s.walkOnWater = input.ConsumeBool();
             s.particleFx = input.ConsumeIntegralInRange(0, 2);

@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& field = settingKeys[op.key];
         // One key changed and written at once, as signed decimal text, the way every single-key
         // write of the plug-in stores it.
-        field.write(kv::settingsfile::record, op.value);
+        field.write(kv::part::settings::record, op.value);
         const std::uint32_t stored = field.read(kv::settings);
         kv::setSettingsFileValue(field.section, field.key,
                                  std::to_string(static_cast<std::int32_t>(stored)));

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Checks the includes and the records of src/ four ways:
+# Checks the includes and the records of src/ three ways:
 #
 # 1. Every include points down: a folder may include its own headers and those of the folders
 #    below it, never those of a folder beside or above it. The layers are listed, with what each
 #    holds, in ARCHITECTURE.md; rank() below gives each folder its place.
 #
-# 2. A part's writable record (a header named after its unit, name_state.h) is included only from
-#    its own folder: the other parts read it through the part's functions.
+# 2. A part's record (an Owned, src/base/owned.h) is declared in its unit's header as
+#    part::<unit>::owned, the const view everyone reads, beside part::<unit>::record, the writable
+#    record. Names under part::<unit>:: other than owned are used only in the unit's own folder,
+#    and nothing outside a part's header calls writable().
 #
 # 3. No two units (a header and the source file of its name) include each other, directly or
 #    round a loop.
-#
-# 4. A part's record (an Owned, src/base/owned.h) has its writer defined only by its own unit: the
-#    unit's source file or its name_state.h.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,15 +56,8 @@ while IFS= read -r file; do
             echo "$file includes $included, which is not below $from"
             status=1
         fi
-        if [[ $included == *_state.h && $from != "$to" ]]; then
-            echo "$file includes $included, the writable record of another part"
-            status=1
-        fi
-        # A unit's writable record (name_state.h) belongs to the unit.
         fromUnit=${path%.*}
-        fromUnit=${fromUnit%_state}
         toUnit=${included%.*}
-        toUnit=${toUnit%_state}
         if [[ $fromUnit != "$toUnit" ]]; then
             echo "$fromUnit $toUnit" >>"$edges"
         fi
@@ -80,33 +72,38 @@ if ! loops=$(tsort "$edges" 2>&1 >/dev/null) || [[ -n $loops ]]; then
     status=1
 fi
 
-# The namespace of a unit's record: the innermost namespace around its Owned in the header.
-recordNamespace() {
-    awk '/^namespace [A-Za-z_:]+ \{/ { ns = $2; sub(/^kv::/, "", ns) }
-         /constinit Owned</ { print ns; exit }' "$1"
-}
-# The namespace of the record a file's Writer writes: "struct ns::Writer {", or "struct Writer {"
-# inside "namespace kv::ns {".
-writerNamespace() {
-    local named
-    named=$(sed -nE 's/.*struct ([A-Za-z_]+)::Writer \{.*/\1/p' "$1" | head -n 1)
-    if [[ -n $named ]]; then
-        echo "$named"
-    else
-        sed -nE 's/^namespace kv::([A-Za-z_]+) \{.*/\1/p' "$1" | head -n 1
+# Every part's namespace and the folder of the header that declares its record.
+declare -A partFolder
+while IFS= read -r header; do
+    part=$(sed -nE 's/^namespace part::([a-z_]+) \{.*/\1/p' "$header" | head -n 1)
+    if [[ -z $part ]] || [[ $(basename "$header" .h) != "$part" ]]; then
+        echo "$header declares a record outside a namespace part::<its unit>"
+        status=1
+        continue
     fi
-}
+    path=${header#src/}
+    partFolder[$part]=$(folder "$path")
+done < <(grep -rlE 'constinit Owned<' src --include='*.h' | grep -v '^src/base/')
+while IFS=: read -r file part name; do
+    path=${file#src/}
+    if [[ -z ${partFolder[$part]:-} ]]; then
+        echo "$file names part::$part::$name, which no header declares"
+        status=1
+    elif [[ $name != owned && $(folder "$path") != "${partFolder[$part]}" ]]; then
+        echo "$file names part::$part::$name, the writable side of a part of ${partFolder[$part]}/"
+        status=1
+    fi
+done < <(grep -rnoE 'part::[a-z_]+::[A-Za-z_]+' src | sed -E 's/^([^:]+):[0-9]+:part::([a-z_]+)::([A-Za-z_]+)$/\1:\2:\3/')
+if grep -rnE 'using namespace part' src; then
+    echo "a part's names are used one by one, never through using namespace"
+    status=1
+fi
 while IFS= read -r file; do
-    unit=${file%.*}
-    unit=${unit%_state}
-    if [[ ! -f $unit.h ]] || ! grep -q 'constinit Owned<' "$unit.h"; then
-        echo "$file defines a Writer, but $unit.h owns no record"
-        status=1
-    elif [[ $(writerNamespace "$file") != "$(recordNamespace "$unit.h")" ]]; then
-        echo "$file defines the Writer of $(writerNamespace "$file")::, not of its own record"
+    if ! grep -qE 'constinit Owned<' "$file"; then
+        echo "$file calls writable() but declares no record"
         status=1
     fi
-done < <(grep -rlE 'struct ([A-Za-z_]+::)?Writer \{' src)
+done < <(grep -rlE '\bwritable\(' src | grep -v '^src/base/')
 
-[[ $status -eq 0 ]] && echo "every include in src/ points down, no part includes another's record, no units include each other, every writer belongs to its record's unit"
+[[ $status -eq 0 ]] && echo "every include in src/ points down, no units include each other, every part's record is written only from its own folder"
 exit $status

@@ -36,9 +36,10 @@ std::optional<std::string> Checks::afterFrame() {
 }
 
 std::optional<std::string> Checks::frameInvariants() const {
-    const auto items = static_cast<std::int32_t>(menu::state.menuItems.size());
-    if (items != 0 && (menu::state.menuSelection < 0 || menu::state.menuSelection >= items)) {
-        return "menu selection " + std::to_string(menu::state.menuSelection) +
+    const auto items = static_cast<std::int32_t>(part::menu::record.menuItems.size());
+    if (items != 0 &&
+        (part::menu::record.menuSelection < 0 || part::menu::record.menuSelection >= items)) {
+        return "menu selection " + std::to_string(part::menu::record.menuSelection) +
                " outside a page of " + std::to_string(items) + " items";
     }
     if (settings.timescale < 0 || settings.timescale > 100) {

@@ -69,13 +69,13 @@ void Player::afterFrame() {
         ++counts_.keyCaptures;
     }
     capturing_ = keyCaptureActive();
-    if (!menu::state.menuOpen || menu::state.menuItems.empty()) {
+    if (!part::menu::record.menuOpen || part::menu::record.menuItems.empty()) {
         return;
     }
     // Each page is known by the start of its first row.
     constexpr std::array<std::string_view, 4> firstRows{"Mod Settings", "Slowmo Step",
                                                         "Toggle Slowmo", "Effect Intensity"};
-    const std::string_view first = menu::state.menuItems.front().label;
+    const std::string_view first = part::menu::record.menuItems.front().label;
     for (std::size_t page = 0; page < firstRows.size(); ++page) {
         if (first.starts_with(firstRows[page])) {
             counts_.menuPagesSeen |= 1u << page;
@@ -147,7 +147,7 @@ void Player::playInMenu() {
         tap(static_cast<std::uint32_t>(between(0, 253)), between(1, 3));
         return;
     }
-    if (!menu::state.menuOpen) {
+    if (!part::menu::record.menuOpen) {
         tap(s.keyMenu, 2);
         return;
     }

@@ -39,7 +39,7 @@ class ControllerReadsTest : public PluginTest {
     int framesUntilSlowMotion(int limit) {
         for (int frames = 1; frames <= limit; ++frames) {
             host.runFrames(1);
-            if (slowmo::state.slowmoEnabled) {
+            if (part::timescale::record.slowmoEnabled) {
                 return frames;
             }
         }
@@ -55,7 +55,7 @@ TEST_F(ControllerReadsTest, WithNoControllerTheSlotIsAskedOnceASecondAndNeverWri
     press(vk::j);
     host.runFrames(1);
     release(vk::j);
-    ASSERT_TRUE(slowmo::state.slowmoEnabled);
+    ASSERT_TRUE(part::timescale::record.slowmoEnabled);
     EXPECT_THAT(readsDuring(60), ::testing::ElementsAre(1u, 0u, 0u, 0u));
     EXPECT_EQ(motorWrites(), 0u);
 }

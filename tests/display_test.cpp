@@ -162,11 +162,11 @@ TEST_F(NoticeBoxTest, DrawsBackgroundBodyTitleBarAndTitleWithEmptyLinesKeepingTh
 TEST_F(NoticeBoxTest, AnyKeyDismissesItOnlyWhileTheMenuNavigationCooldownIsNegative) {
     startWith();
     showNotice();
-    menu::state.menuNavCooldown = 50; // a menu step was just taken
+    part::menu::record.menuNavCooldown = 50; // a menu step was just taken
     press(vk::a);
     host.runFrames(1);
     EXPECT_TRUE(noticeVisible());
-    menu::state.menuNavCooldown = -1;
+    part::menu::record.menuNavCooldown = -1;
     host.runFrames(1);
     EXPECT_FALSE(noticeVisible());
 }
@@ -176,7 +176,7 @@ TEST_F(NoticeBoxTest, AControllerButtonDoesNotDismissIt) {
     startWith();
     showNotice();
     host.controllers[0].buttons = 0xFFFF;
-    menu::state.menuNavCooldown = -1;
+    part::menu::record.menuNavCooldown = -1;
     host.runFrames(3);
     EXPECT_TRUE(noticeVisible());
 }

@@ -26,44 +26,44 @@ class FlashDriverTest : public FlashTest {
 };
 
 TEST_F(FlashDriverTest, SamplingRunsEveryTickEvenWithFlashModeOff) {
-    flash::run.flashModeEnabled = false;
-    flash::run.flashState = 3;
-    flash::run.calculatedSpeed = 4.0f;
+    part::flash_run::record.flashModeEnabled = false;
+    part::flash_run::record.flashState = 3;
+    part::flash_run::record.calculatedSpeed = 4.0f;
     world().heading = 123.0f;
     world().cameraYaw = -30.0f;
-    settingsfile::record.timescale = 40;
+    part::settings::record.timescale = 40;
     const auto calls = callsDuring(flashTick);
     EXPECT_EQ(names(calls), sampling);
     EXPECT_EQ(calls[2].text(), "GET_ENTITY_COORDS(9, 1)");
     EXPECT_EQ(calls[4].text(), "GET_GAMEPLAY_CAM_ROT(0)");
-    EXPECT_EQ(flash::run.playerId, 5);
-    EXPECT_EQ(flash::run.playerPed, 9);
-    EXPECT_FLOAT_EQ(flash::run.playerX, 10.0f);
-    EXPECT_FLOAT_EQ(flash::run.playerY, 20.0f);
-    EXPECT_FLOAT_EQ(flash::run.playerZ, 1.0f);
-    EXPECT_FLOAT_EQ(flash::run.facingHeading, 123.0f);
-    EXPECT_FLOAT_EQ(flash::run.calculatedHeading, 123.0f);
-    EXPECT_FLOAT_EQ(flash::run.cameraYaw, 330.0f);
-    EXPECT_FLOAT_EQ(flash::run.inverseTimeScale, 2.5f);
-    EXPECT_EQ(flash::run.flashState, 3) << "kept while off";
-    EXPECT_FLOAT_EQ(flash::run.calculatedSpeed, 4.0f);
+    EXPECT_EQ(part::flash_run::record.playerId, 5);
+    EXPECT_EQ(part::flash_run::record.playerPed, 9);
+    EXPECT_FLOAT_EQ(part::flash_run::record.playerX, 10.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.playerY, 20.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.playerZ, 1.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.facingHeading, 123.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading, 123.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.cameraYaw, 330.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.inverseTimeScale, 2.5f);
+    EXPECT_EQ(part::flash_run::record.flashState, 3) << "kept while off";
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedSpeed, 4.0f);
 }
 
 TEST_F(FlashDriverTest, TheMultiplicatorFollowsTheTimescaleWithTwentyFiveAtZero) {
-    flash::run.flashModeEnabled = false;
+    part::flash_run::record.flashModeEnabled = false;
     for (const auto& [timescale, multiplicator] : {std::pair{100, 1.0f},
                                                    {50, 2.0f},
                                                    {20, 5.0f},
                                                    {30, 3.3333333f},
                                                    {1, 100.0f},
                                                    {0, 25.0f}}) {
-        settingsfile::record.timescale = timescale;
+        part::settings::record.timescale = timescale;
         flashTick();
-        EXPECT_FLOAT_EQ(flash::run.inverseTimeScale, multiplicator) << timescale;
+        EXPECT_FLOAT_EQ(part::flash_run::record.inverseTimeScale, multiplicator) << timescale;
     }
     world().cameraYaw = 45.0f;
     flashTick();
-    EXPECT_FLOAT_EQ(flash::run.cameraYaw, 45.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.cameraYaw, 45.0f);
 }
 
 struct ModeCase {
@@ -129,18 +129,18 @@ TEST_F(FlashDriverTest, TheModeIsChosenAfreshEachTick) {
         world().climbing = c.climbing;
         world().inVehicle = c.inVehicle;
         world().freeAiming = c.freeAiming;
-        settingsfile::record.flashWhenWalking = c.flashWhenWalking;
-        settingsfile::record.walkOnWater = c.walkOnWater;
-        flash::run.waterHeight = c.waterHeight;
-        flash::run.flashState = c.stateBefore;
+        part::settings::record.flashWhenWalking = c.flashWhenWalking;
+        part::settings::record.walkOnWater = c.walkOnWater;
+        part::flash_run::record.waterHeight = c.waterHeight;
+        part::flash_run::record.flashState = c.stateBefore;
         flashTick();
-        EXPECT_EQ(flash::run.flashState, c.expected) << c.what;
+        EXPECT_EQ(part::flash_run::record.flashState, c.expected) << c.what;
     }
 }
 
 TEST_F(FlashDriverTest, NotActingStopsTheClipAndFollowsThePedsSpeed) {
-    flash::run.animationRuns = true;
-    flash::run.calculatedSpeed = 30.0f;
+    part::flash_run::record.animationRuns = true;
+    part::flash_run::record.calculatedSpeed = 30.0f;
     world().speed = 2.5f;
     world().animation = "move_m@generic/sprint";
     world().timecycleModifier = "rply_motionblur";
@@ -148,10 +148,10 @@ TEST_F(FlashDriverTest, NotActingStopsTheClipAndFollowsThePedsSpeed) {
     const Names expected = sampling + Names{"GET_CONTROL_VALUE", "GET_CONTROL_VALUE",
                                             "TASK_FORCE_MOTION_STATE", "GET_ENTITY_SPEED"};
     EXPECT_EQ(names(calls), expected);
-    EXPECT_FALSE(flash::run.animationRuns);
+    EXPECT_FALSE(part::flash_run::record.animationRuns);
     EXPECT_EQ(world().animation, "");
-    EXPECT_FLOAT_EQ(flash::run.calculatedSpeed, 2.5f);
-    EXPECT_EQ(flash::run.flashState, 4);
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedSpeed, 2.5f);
+    EXPECT_EQ(part::flash_run::record.flashState, 4);
     EXPECT_EQ(world().timecycleModifier, "rply_motionblur") << "the blur stays as it was";
 
     // Without a clip running nothing is stopped.
@@ -160,14 +160,14 @@ TEST_F(FlashDriverTest, NotActingStopsTheClipAndFollowsThePedsSpeed) {
 
 // One tick of ground running into a wall, with sparks, the first clip start and wall running.
 TEST_F(FlashDriverTest, AGroundRunningTickCallsItsNativesInOrder) {
-    settingsfile::record.wallRunning = 1;
+    part::settings::record.wallRunning = 1;
     world().position = {0.0f, 0.0f, 1.0f};
     world().heading = 0.0f;
     world().scene.boxes.push_back({-5.0f, 0.5f, -1.0f, 5.0f, 1.5f, 10.0f});
     world().velocity = {0.0f, 0.0f, -0.25f};
     holdSprint();
     holdForward();
-    flash::run.calculatedSpeed = 5.0f;
+    part::flash_run::record.calculatedSpeed = 5.0f;
     const auto calls = callsDuring(flashTick);
     const Names expected =
         sampling +
@@ -199,12 +199,12 @@ TEST_F(FlashDriverTest, AGroundRunningTickCallsItsNativesInOrder) {
               "SET_ENTITY_ROTATION", "GET_ENTITY_PITCH"};
     EXPECT_EQ(names(calls), expected);
 
-    EXPECT_EQ(flash::run.flashState, 2);
-    EXPECT_STREQ(flash::run.flashAnimDict, "move_m@generic");
-    EXPECT_STREQ(flash::run.flashAnimName, "sprint");
+    EXPECT_EQ(part::flash_run::record.flashState, 2);
+    EXPECT_STREQ(part::flash_run::record.flashAnimDict, "move_m@generic");
+    EXPECT_STREQ(part::flash_run::record.flashAnimName, "sprint");
     EXPECT_EQ(only(calls, "TASK_PLAY_ANIM")[0].textArg(2), "sprint");
-    EXPECT_FLOAT_EQ(flash::run.calculatedSpeed, 5.0706f);
-    EXPECT_FLOAT_EQ(flash::run.velocityZ, -0.25f) << "taken from the game";
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedSpeed, 5.0706f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.velocityZ, -0.25f) << "taken from the game";
     const auto velocities = only(calls, "SET_ENTITY_VELOCITY");
     EXPECT_EQ(velocities[0].text(), "SET_ENTITY_VELOCITY(9, -0.000000, 5.070600, -0.250000)");
     EXPECT_EQ(velocities[1].text(), "SET_ENTITY_VELOCITY(9, 0.000000, 0.000000, 5.070600)")
@@ -212,19 +212,19 @@ TEST_F(FlashDriverTest, AGroundRunningTickCallsItsNativesInOrder) {
 }
 
 TEST_F(FlashDriverTest, AnAirborneTickCallsItsNativesInOrder) {
-    settingsfile::record.wallRunning = 1;
-    settingsfile::record.timescale = 50;
-    slowmo::state.slowmoEnabled = true;
+    part::settings::record.wallRunning = 1;
+    part::settings::record.timescale = 50;
+    part::timescale::record.slowmoEnabled = true;
     world().heightAboveGround = 5.0f;
     world().ptfxAssetLoaded = true;
     holdSprint();
     holdForward();
-    flash::run.animationRuns = true;
-    flash::run.calculatedSpeed = 6.0f;
-    flash::run.velocityX = 1.0f;
-    flash::run.velocityY = 2.0f;
-    flash::run.velocityZ = 1.0f;
-    frameclock::state.frameTime = 20;
+    part::flash_run::record.animationRuns = true;
+    part::flash_run::record.calculatedSpeed = 6.0f;
+    part::flash_run::record.velocityX = 1.0f;
+    part::flash_run::record.velocityY = 2.0f;
+    part::flash_run::record.velocityZ = 1.0f;
+    part::frame_clock::record.frameTime = 20;
     const auto calls = callsDuring(flashTick);
     const Names expected =
         sampling +
@@ -249,18 +249,18 @@ TEST_F(FlashDriverTest, AnAirborneTickCallsItsNativesInOrder) {
               "START_PARTICLE_FX_NON_LOOPED_ON_PED_BONE"};
     EXPECT_EQ(names(calls), expected);
 
-    EXPECT_EQ(flash::run.flashState, 3);
-    EXPECT_FLOAT_EQ(flash::run.calculatedSpeed, 6.0f) << "no speed step in the air";
-    EXPECT_FLOAT_EQ(flash::run.velocityZ, 0.8038f) << "1.0 - 20 ms x 0.00981";
+    EXPECT_EQ(part::flash_run::record.flashState, 3);
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedSpeed, 6.0f) << "no speed step in the air";
+    EXPECT_FLOAT_EQ(part::flash_run::record.velocityZ, 0.8038f) << "1.0 - 20 ms x 0.00981";
     const auto velocities = only(calls, "SET_ENTITY_VELOCITY");
     EXPECT_EQ(velocities[0].text(), "SET_ENTITY_VELOCITY(9, 1.000000, 2.000000, 0.401900)")
         << "the last run's velocity, the fall divided by the multiplicator in slow motion";
     EXPECT_FLOAT_EQ(velocities[1].floatArg(3), 0.8038f) << "then the undivided fall";
-    EXPECT_STREQ(flash::run.flashAnimDict, "amb@world_human_hiker_standing@male@");
-    EXPECT_STREQ(flash::run.flashAnimName, "idle");
+    EXPECT_STREQ(part::flash_run::record.flashAnimDict, "amb@world_human_hiker_standing@male@");
+    EXPECT_STREQ(part::flash_run::record.flashAnimName, "idle");
 
     // Without slow motion the fall is not divided.
-    slowmo::state.slowmoEnabled = false;
+    part::timescale::record.slowmoEnabled = false;
     EXPECT_FLOAT_EQ(only(callsDuring(flashTick), "SET_ENTITY_VELOCITY")[0].floatArg(3), 0.6076f);
 }
 
@@ -269,23 +269,23 @@ TEST_F(FlashDriverTest, InTheAirTurningRunsAtHalfRateAndTheIdleClipOutlastsTheLa
     holdSprint();
     holdLeft();
     world().heading = 100.0f;
-    flash::run.calculatedSpeed = 3.0f;
+    part::flash_run::record.calculatedSpeed = 3.0f;
     const auto calls = callsDuring(flashTick);
-    EXPECT_FLOAT_EQ(flash::run.facingHeading, 102.5f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.facingHeading, 102.5f);
     EXPECT_EQ(only(calls, "TASK_PLAY_ANIM")[0].textArg(1), "amb@world_human_hiker_standing@male@");
     EXPECT_EQ(world().animation, "amb@world_human_hiker_standing@male@/idle");
 
     // Landed: ground running names its own clip but keeps the one playing.
     world().heightAboveGround = 1.0f;
     EXPECT_THAT(only(callsDuring(flashTick), "TASK_PLAY_ANIM"), IsEmpty());
-    EXPECT_STREQ(flash::run.flashAnimName, "sprint");
+    EXPECT_STREQ(part::flash_run::record.flashAnimName, "sprint");
     EXPECT_EQ(world().animation, "amb@world_human_hiker_standing@male@/idle");
 }
 
 TEST_F(FlashDriverTest, SparksOnlyWithTheParticleOptionExactlyOne) {
     holdSprint();
     for (const std::int32_t particleFx : {0, 2}) {
-        settingsfile::record.particleFx = particleFx;
+        part::settings::record.particleFx = particleFx;
         EXPECT_THAT(only(callsDuring(flashTick), "HAS_NAMED_PTFX_ASSET_LOADED"), IsEmpty());
         world().heightAboveGround = 5.0f;
         EXPECT_THAT(only(callsDuring(flashTick), "HAS_NAMED_PTFX_ASSET_LOADED"), IsEmpty());
@@ -294,7 +294,7 @@ TEST_F(FlashDriverTest, SparksOnlyWithTheParticleOptionExactlyOne) {
 }
 
 TEST_F(FlashDriverTest, ProbesPerTickWithTheDebugHud) {
-    settingsfile::record.debugHud = 1;
+    part::settings::record.debugHud = 1;
     holdSprint();
     struct Case {
         const char* what;
@@ -307,26 +307,26 @@ TEST_F(FlashDriverTest, ProbesPerTickWithTheDebugHud) {
          {Case{"ground, wall running", 1, 1.0f, true, 12}, Case{"ground", 0, 1.0f, true, 2},
           Case{"air, wall running", 1, 5.0f, true, 10}, Case{"air", 0, 5.0f, true, 0},
           Case{"not acting", 1, 1.0f, false, 0}}) {
-        settingsfile::record.wallRunning = c.wallRunning;
+        part::settings::record.wallRunning = c.wallRunning;
         world().heightAboveGround = c.height;
         if (c.sprint) {
             holdSprint();
         } else {
             world().releaseControl(1, 21);
         }
-        flash::run.raysCast = 0;
-        flash::run.hitsRegistered = 0;
+        part::flash_run::record.raysCast = 0;
+        part::flash_run::record.hitsRegistered = 0;
         flashTick();
-        EXPECT_EQ(flash::run.raysCast, c.probes) << c.what;
+        EXPECT_EQ(part::flash_run::record.raysCast, c.probes) << c.what;
     }
-    EXPECT_EQ(flash::run.hitsRegistered, 0u);
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 0u);
 
-    settingsfile::record.debugHud = 0;
-    settingsfile::record.wallRunning = 1;
+    part::settings::record.debugHud = 0;
+    part::settings::record.wallRunning = 1;
     holdSprint();
     world().heightAboveGround.reset();
     const auto calls = callsDuring(flashTick);
-    EXPECT_EQ(flash::run.raysCast, 0u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 0u);
     EXPECT_THAT(only(calls, "DRAW_RECT"), IsEmpty());
     EXPECT_EQ(only(calls, "_CAST_RAY_POINT_TO_POINT").size(), 12u);
 }

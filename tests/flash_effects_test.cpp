@@ -12,12 +12,12 @@ using ::testing::ElementsAre;
 using FlashEffectsTest = FlashTest;
 
 TEST_F(FlashEffectsTest, AClipStartsOnlyAboveHalfAMetrePerSecond) {
-    flash::run.calculatedSpeed = 0.5f;
+    part::flash_run::record.calculatedSpeed = 0.5f;
     auto calls = callsDuring(updateFlashAnimation);
     EXPECT_THAT(names(calls), ElementsAre("REQUEST_ANIM_DICT", "REMOVE_ANIM_DICT"));
-    EXPECT_FALSE(flash::run.animationRuns);
+    EXPECT_FALSE(part::flash_run::record.animationRuns);
 
-    flash::run.calculatedSpeed = 0.50001f;
+    part::flash_run::record.calculatedSpeed = 0.50001f;
     calls = callsDuring(updateFlashAnimation);
     EXPECT_THAT(names(calls), ElementsAre("REQUEST_ANIM_DICT", "PLAYER_PED_ID", "TASK_PLAY_ANIM",
                                           "REMOVE_ANIM_DICT"));
@@ -25,31 +25,31 @@ TEST_F(FlashEffectsTest, AClipStartsOnlyAboveHalfAMetrePerSecond) {
                                "-8.000000, -1, 9, 0.000000, 0, 0, 0)");
     EXPECT_EQ(calls[0].textArg(0), "move_m@generic");
     EXPECT_EQ(calls[3].textArg(0), "move_m@generic");
-    EXPECT_TRUE(flash::run.animationRuns);
+    EXPECT_TRUE(part::flash_run::record.animationRuns);
     EXPECT_EQ(world().animation, "move_m@generic/sprint");
 
     // Running already: not started again, whatever the speed.
-    flash::run.calculatedSpeed = 30.0f;
+    part::flash_run::record.calculatedSpeed = 30.0f;
     EXPECT_THAT(names(callsDuring(updateFlashAnimation)),
                 ElementsAre("REQUEST_ANIM_DICT", "REMOVE_ANIM_DICT"));
 }
 
 TEST_F(FlashEffectsTest, OnlyASpeedOfExactlyZeroEndsTheClip) {
-    flash::run.animationRuns = true;
-    flash::run.calculatedSpeed = 0.001f;
+    part::flash_run::record.animationRuns = true;
+    part::flash_run::record.calculatedSpeed = 0.001f;
     EXPECT_THAT(names(callsDuring(updateFlashAnimation)),
                 ElementsAre("REQUEST_ANIM_DICT", "REMOVE_ANIM_DICT"));
-    EXPECT_TRUE(flash::run.animationRuns);
+    EXPECT_TRUE(part::flash_run::record.animationRuns);
 
-    flash::run.calculatedSpeed = 0.0f;
+    part::flash_run::record.calculatedSpeed = 0.0f;
     const auto calls = callsDuring(updateFlashAnimation);
     EXPECT_THAT(names(calls),
                 ElementsAre("REQUEST_ANIM_DICT", "TASK_FORCE_MOTION_STATE", "REMOVE_ANIM_DICT"));
-    EXPECT_FALSE(flash::run.animationRuns);
+    EXPECT_FALSE(part::flash_run::record.animationRuns);
 }
 
 TEST_F(FlashEffectsTest, StoppingForcesTheMotionStateByItsThirtyTwoBitPattern) {
-    flash::run.playerPed = 7;
+    part::flash_run::record.playerPed = 7;
     const auto calls = callsDuring(stopFlashAnimation);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text(), "TASK_FORCE_MOTION_STATE(7, -530524, 0)");
@@ -58,7 +58,7 @@ TEST_F(FlashEffectsTest, StoppingForcesTheMotionStateByItsThirtyTwoBitPattern) {
 
 TEST_F(FlashEffectsTest, TheAnimationRateFollowsTheSpeed) {
     for (const auto& [speed, rate] : {std::pair{7.06f, 1.0f}, {14.12f, 2.0f}, {0.0f, 0.0f}}) {
-        flash::run.calculatedSpeed = speed;
+        part::flash_run::record.calculatedSpeed = speed;
         const auto calls = callsDuring(setRunAnimationRate);
         ASSERT_THAT(names(calls), ElementsAre("SET_ANIM_RATE"));
         EXPECT_EQ(calls[0].integerArg(0), 1);
@@ -69,7 +69,7 @@ TEST_F(FlashEffectsTest, TheAnimationRateFollowsTheSpeed) {
 }
 
 TEST_F(FlashEffectsTest, SparksBurstAtBothFeetAndTheRightFootsAnswerIsKept) {
-    flash::run.playerPed = 3;
+    part::flash_run::record.playerPed = 3;
     const auto calls = callsDuring(emitSparks);
     EXPECT_THAT(names(calls),
                 ElementsAre("HAS_NAMED_PTFX_ASSET_LOADED", "REQUEST_NAMED_PTFX_ASSET",
@@ -86,22 +86,22 @@ TEST_F(FlashEffectsTest, SparksBurstAtBothFeetAndTheRightFootsAnswerIsKept) {
               "14201, 0.500000, 0, 0, 0)");
     EXPECT_EQ(calls[7].integerArg(8), 52301);
     // The stand-in numbers the bursts 1 (left) and 2 (right).
-    EXPECT_EQ(flash::run.sparkHandle, 2);
+    EXPECT_EQ(part::flash_run::record.sparkHandle, 2);
     EXPECT_EQ(calls[5].integerArg(0), 0) << "the second test still asks about the old handle";
 
     // Loaded now: not requested again.
     EXPECT_EQ(only(callsDuring(emitSparks), "REQUEST_NAMED_PTFX_ASSET").size(), 0u);
-    EXPECT_EQ(flash::run.sparkHandle, 4);
+    EXPECT_EQ(part::flash_run::record.sparkHandle, 4);
 }
 
 TEST_F(FlashEffectsTest, NoSparksWhileTheGameReportsALoopedEffect) {
     world().loopedEffectExists = true;
     world().ptfxAssetLoaded = true;
-    flash::run.sparkHandle = 9;
+    part::flash_run::record.sparkHandle = 9;
     EXPECT_THAT(names(callsDuring(emitSparks)),
                 ElementsAre("HAS_NAMED_PTFX_ASSET_LOADED", "DOES_PARTICLE_FX_LOOPED_EXIST",
                             "DOES_PARTICLE_FX_LOOPED_EXIST"));
-    EXPECT_EQ(flash::run.sparkHandle, 9);
+    EXPECT_EQ(part::flash_run::record.sparkHandle, 9);
 }
 
 TEST_F(FlashEffectsTest, MotionBlurStrengthFollowsSpeedAndIntensityUnclamped) {
@@ -113,7 +113,7 @@ TEST_F(FlashEffectsTest, MotionBlurStrengthFollowsSpeedAndIntensityUnclamped) {
     for (const Case& c : {Case{30.0f, 100, 1.0f}, Case{30.0f, 200, 2.0f}, Case{15.0f, 100, 0.5f},
                           Case{12.0f, 50, 0.2f}, Case{90.0f, 100, 3.0f}, Case{30.0f, 0, 0.0f}}) {
         world().speed = c.speed;
-        settingsfile::record.effectIntensity = c.intensity;
+        part::settings::record.effectIntensity = c.intensity;
         const auto calls = callsDuring(applyMotionBlur);
         ASSERT_THAT(names(calls),
                     ElementsAre("PLAYER_PED_ID", "GET_ENTITY_SPEED",

@@ -5,10 +5,10 @@ namespace kv::test {
 void FlashTest::SetUp() {
     writeSettingsFile("[Startup]\nFirst Start=0\n");
     start();
-    flash::run.flashModeEnabled = true;
-    flash::run.playerPed = host.world.playerPed;
-    frameclock::state.frameTime = 20;
-    flash::run.inverseTimeScale = 1.0f;
+    part::flash_run::record.flashModeEnabled = true;
+    part::flash_run::record.playerPed = host.world.playerPed;
+    part::frame_clock::record.frameTime = 20;
+    part::flash_run::record.inverseTimeScale = 1.0f;
 }
 
 std::vector<standin::NativeCallRecord> FlashTest::callsDuring(const std::function<void()>& fn) {

@@ -30,22 +30,26 @@ class FrameTimeTest : public FlashTest {
     };
 
     Outcome tick(std::int32_t frameTime, bool inTheAir) {
-        settingsfile::record.cameraSteering = 1;
-        settingsfile::record.walkOnWater = 0;
+        part::settings::record.cameraSteering = 1;
+        part::settings::record.walkOnWater = 0;
         world().cameraYaw = -90.0f;
         world().heading = 10.0f;
         world().velocity = {};
         world().heightAboveGround = inTheAir ? 5.0f : 1.0f;
         holdSprint();
         holdForward();
-        flash::run.calculatedSpeed = 7.0f;
-        flash::run.velocityZ = 0.0f;
-        flash::run.flashState = 0;
-        flash::run.flashStepCarry = 0;
-        frameclock::state.frameTime = frameTime;
+        part::flash_run::record.calculatedSpeed = 7.0f;
+        part::flash_run::record.velocityZ = 0.0f;
+        part::flash_run::record.flashState = 0;
+        part::flash_run::record.flashStepCarry = 0;
+        part::frame_clock::record.frameTime = frameTime;
         flashTick();
-        return {flash::run.facingHeading, flash::run.calculatedHeading, flash::run.calculatedSpeed,
-                flash::run.velocityX,     flash::run.velocityY,         flash::run.velocityZ,
+        return {part::flash_run::record.facingHeading,
+                part::flash_run::record.calculatedHeading,
+                part::flash_run::record.calculatedSpeed,
+                part::flash_run::record.velocityX,
+                part::flash_run::record.velocityY,
+                part::flash_run::record.velocityZ,
                 world().heading};
     }
 
@@ -55,13 +59,14 @@ class FrameTimeTest : public FlashTest {
         holdSprint();
         holdForward();
         world().heightAboveGround = 1.0f;
-        flash::run.calculatedSpeed = 0.0f;
+        part::flash_run::record.calculatedSpeed = 0.0f;
         std::vector<long> steps;
         for (const std::int32_t frameTime : frameTimes) {
-            frameclock::state.frameTime = frameTime;
-            const float before = flash::run.calculatedSpeed;
+            part::frame_clock::record.frameTime = frameTime;
+            const float before = part::flash_run::record.calculatedSpeed;
             flashTick();
-            steps.push_back(std::lround((flash::run.calculatedSpeed - before) / growthPerStep));
+            steps.push_back(
+                std::lround((part::flash_run::record.calculatedSpeed - before) / growthPerStep));
         }
         return steps;
     }
@@ -128,37 +133,38 @@ TEST_F(FrameTimeTest, StepsFollowRealTimeWithTheRemainderCarriedToTheNextTick) {
         {"a frame time below 0 makes no step and keeps the carry", {15, -40, 5}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
-        flash::run.flashStepCarry = 0;
+        part::flash_run::record.flashStepCarry = 0;
         EXPECT_EQ(stepsOf(c.frameTimes), c.steps) << c.what;
     }
 }
 
 TEST_F(FrameTimeTest, EveryModeCarriesTheRemainder) {
-    frameclock::state.frameTime = 16;
+    part::frame_clock::record.frameTime = 16;
     world().heightAboveGround = 5.0f; // no sprint: Flash mode stands by
     flashTick();
-    EXPECT_EQ(flash::run.flashStepCarry, 16);
-    settingsfile::record.walkOnWater = 0;
+    EXPECT_EQ(part::flash_run::record.flashStepCarry, 16);
+    part::settings::record.walkOnWater = 0;
     holdSprint(); // in the air
     flashTick();
-    ASSERT_EQ(flash::run.flashState, 3);
-    EXPECT_EQ(flash::run.flashStepCarry, 12);
-    flash::run.flashModeEnabled = false;
+    ASSERT_EQ(part::flash_run::record.flashState, 3);
+    EXPECT_EQ(part::flash_run::record.flashStepCarry, 12);
+    part::flash_run::record.flashModeEnabled = false;
     flashTick();
-    EXPECT_EQ(flash::run.flashStepCarry, 12) << "Flash mode off: no time passes for its steps";
+    EXPECT_EQ(part::flash_run::record.flashStepCarry, 12)
+        << "Flash mode off: no time passes for its steps";
 }
 
 TEST_F(FrameTimeTest, SwitchingFlashModeOnStartsWithoutACarry) {
     EXPECT_EQ(stepsOf({16, 16, 16}), (std::vector<long>{0, 1, 1}));
-    ASSERT_EQ(flash::run.flashStepCarry, 8);
+    ASSERT_EQ(part::flash_run::record.flashStepCarry, 8);
     toggleFlashMode(); // off
     toggleFlashMode(); // on again
-    EXPECT_EQ(flash::run.flashStepCarry, 0);
+    EXPECT_EQ(part::flash_run::record.flashStepCarry, 0);
     EXPECT_EQ(stepsOf({16, 16}), (std::vector<long>{0, 1}));
 }
 
 TEST_F(FrameTimeTest, TheWallPitchGrowsByAtMostOneHundredMilliseconds) {
-    settingsfile::record.wallRunning = 1;
+    part::settings::record.wallRunning = 1;
     struct Case {
         bool slowmo;
         float multiplicator;
@@ -168,14 +174,15 @@ TEST_F(FrameTimeTest, TheWallPitchGrowsByAtMostOneHundredMilliseconds) {
     for (const Case& c : {Case{false, 1.0f, 100, 50.0f}, Case{false, 1.0f, 2500, 50.0f},
                           Case{false, 0.4f, longest, 20.0f}, Case{true, 4.0f, 2500, 50.0f},
                           Case{true, 4.0f, 101, 50.0f}, Case{false, 1.0f, -100, 0.0f}}) {
-        slowmo::state.slowmoEnabled = c.slowmo;
-        flash::run.inverseTimeScale = c.multiplicator;
-        frameclock::state.frameTime = c.frameTime;
-        flash::run.flashState = 2;
-        flash::run.wallPitch = 10.0f;
+        part::timescale::record.slowmoEnabled = c.slowmo;
+        part::flash_run::record.inverseTimeScale = c.multiplicator;
+        part::frame_clock::record.frameTime = c.frameTime;
+        part::flash_run::record.flashState = 2;
+        part::flash_run::record.wallPitch = 10.0f;
         world().pitch = 0.0f;
         runOnWall();
-        EXPECT_FLOAT_EQ(flash::run.wallPitch, 10.0f + c.growth) << c.frameTime << " ms";
+        EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 10.0f + c.growth)
+            << c.frameTime << " ms";
     }
 }
 
@@ -196,15 +203,15 @@ TEST(WrapDegrees, AnyAngleComesIntoZeroToThreeHundredSixty) {
 }
 
 TEST_F(FrameTimeTest, HeadingsManyTurnsOutOfRangeRunWhereTheyPoint) {
-    flash::run.calculatedHeading = 889.0f; // 169
-    flash::run.facingHeading = -875.0f;    // 205
-    flash::run.calculatedSpeed = 10.0f;
+    part::flash_run::record.calculatedHeading = 889.0f; // 169
+    part::flash_run::record.facingHeading = -875.0f;    // 205
+    part::flash_run::record.calculatedSpeed = 10.0f;
     applyFlashMotion();
-    EXPECT_FLOAT_EQ(flash::run.calculatedHeading, 169.0f);
-    EXPECT_FLOAT_EQ(flash::run.facingHeading, 205.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading, 169.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.facingHeading, 205.0f);
     EXPECT_FLOAT_EQ(world().heading, 205.0f);
-    EXPECT_NEAR(flash::run.velocityX, -std::sin(169.0f * degrees) * 10.0f, 1e-4f);
-    EXPECT_NEAR(flash::run.velocityY, std::cos(169.0f * degrees) * 10.0f, 1e-4f);
+    EXPECT_NEAR(part::flash_run::record.velocityX, -std::sin(169.0f * degrees) * 10.0f, 1e-4f);
+    EXPECT_NEAR(part::flash_run::record.velocityY, std::cos(169.0f * degrees) * 10.0f, 1e-4f);
 }
 
 } // namespace

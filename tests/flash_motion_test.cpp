@@ -35,16 +35,18 @@ TEST_F(FlashMotionTest, TheHeadingDecidesTheDirectionOfTheVelocity) {
         {270.0f, -10.0f, 10.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        flash::run.calculatedHeading = c.heading;
-        flash::run.facingHeading = c.heading;
-        flash::run.calculatedSpeed = c.speed;
-        flash::run.velocityZ = -2.0f;
+        part::flash_run::record.calculatedHeading = c.heading;
+        part::flash_run::record.facingHeading = c.heading;
+        part::flash_run::record.calculatedSpeed = c.speed;
+        part::flash_run::record.velocityZ = -2.0f;
         const auto calls = callsDuring(applyFlashMotion);
         ASSERT_THAT(names(calls), ElementsAre("SET_ENTITY_HEADING", "SET_ENTITY_VELOCITY"));
-        EXPECT_NEAR(flash::run.velocityX, c.vx, 1e-4f) << c.heading << " at " << c.speed;
-        EXPECT_NEAR(flash::run.velocityY, c.vy, 1e-4f) << c.heading << " at " << c.speed;
-        EXPECT_FLOAT_EQ(calls[1].floatArg(1), flash::run.velocityX);
-        EXPECT_FLOAT_EQ(calls[1].floatArg(2), flash::run.velocityY);
+        EXPECT_NEAR(part::flash_run::record.velocityX, c.vx, 1e-4f)
+            << c.heading << " at " << c.speed;
+        EXPECT_NEAR(part::flash_run::record.velocityY, c.vy, 1e-4f)
+            << c.heading << " at " << c.speed;
+        EXPECT_FLOAT_EQ(calls[1].floatArg(1), part::flash_run::record.velocityX);
+        EXPECT_FLOAT_EQ(calls[1].floatArg(2), part::flash_run::record.velocityY);
         EXPECT_FLOAT_EQ(calls[1].floatArg(3), -2.0f);
         EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.heading);
     }
@@ -56,14 +58,14 @@ TEST_F(FlashMotionTest, BothHeadingsAreBroughtIntoRangeBeforeUse) {
     };
     for (const Case& c : {Case{-30.0f, 370.0f, 330.0f, 10.0f}, Case{400.0f, -10.0f, 40.0f, 350.0f},
                           Case{360.0f, 360.0f, 360.0f, 360.0f}}) {
-        flash::run.calculatedHeading = c.calculated;
-        flash::run.facingHeading = c.facing;
-        flash::run.calculatedSpeed = 10.0f;
+        part::flash_run::record.calculatedHeading = c.calculated;
+        part::flash_run::record.facingHeading = c.facing;
+        part::flash_run::record.calculatedSpeed = 10.0f;
         const auto calls = callsDuring(applyFlashMotion);
-        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.calculatedAfter);
-        EXPECT_FLOAT_EQ(flash::run.facingHeading, c.facingAfter);
+        EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading, c.calculatedAfter);
+        EXPECT_FLOAT_EQ(part::flash_run::record.facingHeading, c.facingAfter);
         EXPECT_FLOAT_EQ(calls[0].floatArg(1), c.facingAfter) << "the ped turns to the facing";
-        EXPECT_FALSE(std::isnan(flash::run.velocityX));
+        EXPECT_FALSE(std::isnan(part::flash_run::record.velocityX));
     }
 }
 

@@ -17,9 +17,9 @@ using Names = std::vector<std::string>;
 using FlashProbeTest = FlashTest;
 
 void placePlayer(float x, float y, float z) {
-    flash::run.playerX = x;
-    flash::run.playerY = y;
-    flash::run.playerZ = z;
+    part::flash_run::record.playerX = x;
+    part::flash_run::record.playerY = y;
+    part::flash_run::record.playerZ = z;
 }
 
 TEST_F(FlashProbeTest, AProbeIgnoresThePlayerAndReportsHitAndEndPoint) {
@@ -35,8 +35,8 @@ TEST_F(FlashProbeTest, AProbeIgnoresThePlayerAndReportsHitAndEndPoint) {
                                "2.000000, -95.000000, 1, 42, 0)");
     EXPECT_NE(hit, 0);
     EXPECT_FLOAT_EQ(end.z, -3.0f);
-    EXPECT_EQ(flash::run.raysCast, 0u) << "counted only with the debug HUD";
-    EXPECT_EQ(flash::run.hitsRegistered, 0u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 0u) << "counted only with the debug HUD";
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 0u);
 
     // A miss gives a zero flag and the game's end point (the stand-in answers 0, 0, 0).
     callsDuring([&] { castProbe(1.0f, 2.0f, 5.0f, 1.0f, 2.0f, 4.0f, hit, end); });
@@ -45,7 +45,7 @@ TEST_F(FlashProbeTest, AProbeIgnoresThePlayerAndReportsHitAndEndPoint) {
 }
 
 TEST_F(FlashProbeTest, WithTheDebugHudProbesAreMarkedAndCounted) {
-    settingsfile::record.debugHud = 1;
+    part::settings::record.debugHud = 1;
     // The camera 5.5 m behind the ped (facing north), 1.2 m above it and 0.4 m to its right,
     // looking 8 degrees down, 50 degrees from the screen's top to its bottom.
     world().position = {0.0f, 0.0f, 1.0f};
@@ -73,17 +73,17 @@ TEST_F(FlashProbeTest, WithTheDebugHudProbesAreMarkedAndCounted) {
         EXPECT_NEAR(rects[i].floatArg(1), expected[i].y, 2e-6f) << expected[i].what;
         EXPECT_THAT(rects[i].text(), ::testing::EndsWith(expected[i].colour)) << expected[i].what;
     }
-    EXPECT_EQ(flash::run.raysCast, 1u);
-    EXPECT_EQ(flash::run.hitsRegistered, 1u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 1u);
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 1u);
 
     // A miss counts as a probe only; a point the game cannot project gets no marker.
     calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 4.0f, 0.5f, hit, end); });
-    EXPECT_EQ(flash::run.raysCast, 2u);
-    EXPECT_EQ(flash::run.hitsRegistered, 1u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 2u);
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 1u);
     calls = callsDuring([&] { castProbe(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, -999.0f, hit, end); });
     EXPECT_EQ(names(calls), probeCalls(1) + Names{"_WORLD3D_TO_SCREEN2D"} + marker);
-    EXPECT_EQ(flash::run.raysCast, 3u);
-    EXPECT_EQ(flash::run.hitsRegistered, 2u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 3u);
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 2u);
 }
 
 TEST_F(FlashProbeTest, AMarkerIsTwoPixelsSquare) {
@@ -129,12 +129,12 @@ TEST_F(FlashProbeTest, OnlyWaterReportedThisTickHoldsThePed) {
     // Dry ground below sea level, after a lake at 0 in an earlier tick (or the value at load).
     world().scene.groundZ = -5.0f;
     placePlayer(0.0f, 0.0f, -4.0f);
-    flash::run.waterHeight = 0.0f;
+    part::flash_run::record.waterHeight = 0.0f;
     const auto calls = callsDuring(sampleWaterAndGround);
     EXPECT_THAT(only(calls, "SET_ENTITY_COORDS"), IsEmpty());
-    EXPECT_EQ(flash::run.flashState, 0);
-    EXPECT_FLOAT_EQ(flash::run.waterHeight, -1000.0f) << "no water here";
-    EXPECT_FLOAT_EQ(flash::run.groundHeight, -5.0f);
+    EXPECT_EQ(part::flash_run::record.flashState, 0);
+    EXPECT_FLOAT_EQ(part::flash_run::record.waterHeight, -1000.0f) << "no water here";
+    EXPECT_FLOAT_EQ(part::flash_run::record.groundHeight, -5.0f);
 }
 
 // Water at 0 over a basin whose floor lies 10 m down.
@@ -156,22 +156,22 @@ TEST_F(WaterHoldTest, APedAtMostTwoMetresAboveTheWaterIsSetOntoIt) {
     for (const Case& c : {Case{1.5f, 0, true}, Case{-0.5f, 3, true}, Case{1.99f, 4, true},
                           Case{2.5f, 0, false}, Case{2.0f, 0, false}, Case{1.0f, 2, false}}) {
         placePlayer(3.0f, 4.0f, c.height);
-        flash::run.flashState = c.stateBefore;
+        part::flash_run::record.flashState = c.stateBefore;
         const auto calls = callsDuring(sampleWaterAndGround);
         ASSERT_EQ(calls[0].name, "GET_WATER_HEIGHT");
         EXPECT_FLOAT_EQ(calls[0].floatArg(2), c.height);
         EXPECT_EQ(names(calls)[1], "PLAYER_PED_ID") << "then the ground probe";
-        EXPECT_FLOAT_EQ(flash::run.waterHeight, 0.0f);
-        EXPECT_FLOAT_EQ(flash::run.groundHeight, -10.0f);
+        EXPECT_FLOAT_EQ(part::flash_run::record.waterHeight, 0.0f);
+        EXPECT_FLOAT_EQ(part::flash_run::record.groundHeight, -10.0f);
         const auto moves = only(calls, "SET_ENTITY_COORDS");
         if (c.held) {
             ASSERT_EQ(moves.size(), 1u) << c.height;
             EXPECT_EQ(moves[0].text(),
                       "SET_ENTITY_COORDS(1, 3.000000, 4.000000, 0.000000, 1, 1, 1, 1)");
-            EXPECT_EQ(flash::run.flashState, 1);
+            EXPECT_EQ(part::flash_run::record.flashState, 1);
         } else {
             EXPECT_THAT(moves, IsEmpty()) << c.height << " from state " << c.stateBefore;
-            EXPECT_EQ(flash::run.flashState, 0);
+            EXPECT_EQ(part::flash_run::record.flashState, 0);
         }
     }
 }
@@ -182,14 +182,14 @@ TEST_F(WaterHoldTest, WaterBelowTheGroundIsNotHeldAndNoGroundReadsMinusAThousand
     world().scene.groundZ = 0.5f;
     placePlayer(0.0f, 0.0f, 1.5f);
     EXPECT_THAT(only(callsDuring(sampleWaterAndGround), "SET_ENTITY_COORDS"), IsEmpty());
-    EXPECT_FLOAT_EQ(flash::run.groundHeight, 0.5f);
-    EXPECT_EQ(flash::run.flashState, 0);
+    EXPECT_FLOAT_EQ(part::flash_run::record.groundHeight, 0.5f);
+    EXPECT_EQ(part::flash_run::record.flashState, 0);
 
     // Over a bottomless basin the ground probe finds nothing; the water is then held.
     world().scene.basins.push_back({-50.0f, -50.0f, 50.0f, 50.0f, -5000.0f});
     placePlayer(0.0f, 0.0f, 1.0f);
     const auto calls = callsDuring(sampleWaterAndGround);
-    EXPECT_FLOAT_EQ(flash::run.groundHeight, -1000.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.groundHeight, -1000.0f);
     EXPECT_EQ(only(calls, "SET_ENTITY_COORDS").size(), 1u);
 }
 
@@ -199,10 +199,10 @@ class PullDownTest : public FlashTest {
     std::vector<standin::NativeCallRecord> runOver(float drop, std::int16_t flashState = 0) {
         world().scene.groundZ = drop;
         placePlayer(0.0f, 0.0f, 1.0f);
-        flash::run.velocityX = 0.0f;
-        flash::run.velocityY = 10.0f;
-        flash::run.calculatedSpeed = 10.0f;
-        flash::run.flashState = flashState;
+        part::flash_run::record.velocityX = 0.0f;
+        part::flash_run::record.velocityY = 10.0f;
+        part::flash_run::record.calculatedSpeed = 10.0f;
+        part::flash_run::record.flashState = flashState;
         return callsDuring(followGround);
     }
 };
@@ -233,15 +233,15 @@ TEST_F(PullDownTest, ADropOfLessThanOneAndAHalfMetresPullsTheRunnerDown) {
 TEST_F(PullDownTest, TheProbeStartsAheadWithTheYOffsetDoubledAndEndsBelowThePlayer) {
     world().scene.groundZ = -1.2f;
     placePlayer(10.0f, 20.0f, 1.0f);
-    flash::run.velocityX = 3.0f;
-    flash::run.velocityY = -4.0f;
+    part::flash_run::record.velocityX = 3.0f;
+    part::flash_run::record.velocityY = -4.0f;
     auto probe = only(callsDuring(followGround), "_CAST_RAY_POINT_TO_POINT").at(0);
     EXPECT_EQ(probe.text(), "_CAST_RAY_POINT_TO_POINT(10.600000, 18.400000, 1.000000, 10.000000, "
                             "20.000000, -999.000000, 1, 1, 0)");
 
     // Standing still: the probe starts at the player.
-    flash::run.velocityX = 0.0f;
-    flash::run.velocityY = 0.0f;
+    part::flash_run::record.velocityX = 0.0f;
+    part::flash_run::record.velocityY = 0.0f;
     probe = only(callsDuring(followGround), "_CAST_RAY_POINT_TO_POINT").at(0);
     EXPECT_FLOAT_EQ(probe.floatArg(0), 10.0f);
     EXPECT_FLOAT_EQ(probe.floatArg(1), 20.0f);

@@ -19,7 +19,7 @@ class FlashRunTest : public FlashTest {
         host.runFrames(1); // a frame of 20 ms before the run starts
         world().position = {0.0f, 0.0f, 1.0f};
         world().heading = 0.0f;
-        flash::run.calculatedSpeed = 7.5f;
+        part::flash_run::record.calculatedSpeed = 7.5f;
         holdSprint();
         holdForward();
     }
@@ -32,14 +32,14 @@ class FlashRunTest : public FlashTest {
         std::vector<Sample> samples;
         for (int i = 0; i < frames; ++i) {
             host.runFrames(1);
-            samples.push_back({flash::run.flashState, world().position});
+            samples.push_back({part::flash_run::record.flashState, world().position});
         }
         return samples;
     }
 };
 
 TEST_F(FlashRunTest, ARunIntoAWallGoesUpItOverTheTopAndBackToTheGround) {
-    settingsfile::record.wallRunning = 1;
+    part::settings::record.wallRunning = 1;
     world().scene.boxes.push_back({-20.0f, 10.0f, 0.0f, 20.0f, 10.4f, 8.0f});
     const auto samples = run(300);
 
@@ -66,7 +66,7 @@ TEST_F(FlashRunTest, ARunIntoAWallGoesUpItOverTheTopAndBackToTheGround) {
     EXPECT_EQ(samples.back().flashState, 0);
     EXPECT_GT(samples.back().position.y, 10.4f);
     EXPECT_FLOAT_EQ(samples.back().position.z, 1.0f);
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 0.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 0.0f);
 }
 
 TEST_F(FlashRunTest, WithoutWallRunningTheWallStopsTheRun) {
@@ -89,7 +89,7 @@ class WaterRunTest : public FlashRunTest {
 };
 
 TEST_F(WaterRunTest, WalkingOnWaterHoldsTheRunnerAtTheSurface) {
-    settingsfile::record.walkOnWater = 1;
+    part::settings::record.walkOnWater = 1;
     const auto samples = run(150);
     EXPECT_GT(samples.back().position.y, 20.0f);
     EXPECT_EQ(samples.back().flashState, 1);
@@ -118,22 +118,23 @@ TEST_F(FlashRunTest, AtSixtyFramesPerSecondTheSpeedGrowsAndTheStickTurnsInRealTi
     for (const Case& c : {Case{16, 50, 40}, Case{17, 40, 34}, Case{20, 30, 30}}) {
         host.frameMs = c.frameMs;
         run(1); // still measures the frame before it
-        flash::run.flashStepCarry = 0;
+        part::flash_run::record.flashStepCarry = 0;
         world().position = {0.0f, 0.0f, 1.0f};
         world().heading = 0.0f;
         holdLeft(); // 5 degrees a step
-        flash::run.calculatedSpeed = 0.0f;
+        part::flash_run::record.calculatedSpeed = 0.0f;
         int ticksThatStepped = 0;
         for (int i = 0; i < c.frames; ++i) {
-            const float before = flash::run.calculatedSpeed;
+            const float before = part::flash_run::record.calculatedSpeed;
             run(1);
-            ASSERT_EQ(frameclock::state.frameTime, c.frameMs);
-            if (flash::run.calculatedSpeed != before) {
+            ASSERT_EQ(part::frame_clock::record.frameTime, c.frameMs);
+            if (part::flash_run::record.calculatedSpeed != before) {
                 ++ticksThatStepped;
             }
         }
         EXPECT_EQ(ticksThatStepped, c.steps) << c.frameMs << " ms: at most one step a tick";
-        EXPECT_NEAR(flash::run.calculatedSpeed, static_cast<float>(c.steps) * 0.0706f, 1e-4f)
+        EXPECT_NEAR(part::flash_run::record.calculatedSpeed, static_cast<float>(c.steps) * 0.0706f,
+                    1e-4f)
             << c.frameMs << " ms";
         EXPECT_NEAR(world().heading, static_cast<float>(c.steps) * 5.0f, 1e-3f)
             << c.frameMs << " ms";
@@ -142,21 +143,21 @@ TEST_F(FlashRunTest, AtSixtyFramesPerSecondTheSpeedGrowsAndTheStickTurnsInRealTi
 
 // Camera steering on, with the camera a quarter turn to the right of the run.
 TEST_F(FlashRunTest, AfterAHitchTheRunGoesOnTheWayItHeadsAtItsSpeed) {
-    settingsfile::record.cameraSteering = 1;
+    part::settings::record.cameraSteering = 1;
     world().cameraYaw = -90.0f;
     for (const std::int32_t hitch : {150, 2500, 600000}) {
         world().position = {0.0f, 0.0f, 1.0f};
         world().heading = 0.0f;
-        flash::run.calculatedSpeed = 7.0f;
+        part::flash_run::record.calculatedSpeed = 7.0f;
         run(3);
         host.frameMs = hitch;
         run(1);
-        const float speedBefore = flash::run.calculatedSpeed;
+        const float speedBefore = part::flash_run::record.calculatedSpeed;
         host.frameMs = 20;
         run(1); // measures the hitch
-        ASSERT_EQ(frameclock::state.frameTime, hitch);
-        const float h = flash::run.calculatedHeading;
-        const float v = flash::run.calculatedSpeed;
+        ASSERT_EQ(part::frame_clock::record.frameTime, hitch);
+        const float h = part::flash_run::record.calculatedHeading;
+        const float v = part::flash_run::record.calculatedSpeed;
         EXPECT_GE(h, 0.0f) << hitch;
         EXPECT_LE(h, 360.0f) << hitch;
         EXPECT_GE(world().heading, 0.0f) << hitch;
@@ -172,7 +173,7 @@ TEST_F(FlashRunTest, AfterAHitchTheRunGoesOnTheWayItHeadsAtItsSpeed) {
 }
 
 TEST_F(FlashRunTest, DryGroundBelowSeaLevelHoldsNothing) {
-    settingsfile::record.walkOnWater = 1;
+    part::settings::record.walkOnWater = 1;
     world().scene.groundZ = -5.0f;
     world().position = {0.0f, 0.0f, -4.0f};
     const auto samples = run(100);
@@ -186,7 +187,7 @@ TEST_F(FlashRunTest, DryGroundBelowSeaLevelHoldsNothing) {
 // A lake level with the land from y = 5 to 30 (its shore from y = 0), and beyond it a dry hollow
 // whose floor lies 3 m lower.
 TEST_F(FlashRunTest, RunningOffALakeOntoLowerGroundLeavesTheLakeLevelBehind) {
-    settingsfile::record.walkOnWater = 1;
+    part::settings::record.walkOnWater = 1;
     world().scene.lakes.push_back({-50.0f, 0.0f, 50.0f, 30.0f, 0.0f});
     world().scene.basins.push_back({-50.0f, 5.0f, 50.0f, 30.0f, -10.0f});
     world().scene.basins.push_back({-50.0f, 30.0f, 50.0f, 100.0f, -3.0f});

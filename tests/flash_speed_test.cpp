@@ -47,40 +47,40 @@ TEST_F(FlashSpeedTest, SpeedGrowsToTheCapFallsAboveItAndDecaysWhenReleased) {
         } else {
             world().releaseControl(2, 32);
         }
-        flash::run.inverseTimeScale = c.multiplicator;
-        frameclock::state.frameTime = c.frameTime;
-        flash::run.calculatedSpeed = c.before;
+        part::flash_run::record.inverseTimeScale = c.multiplicator;
+        part::frame_clock::record.frameTime = c.frameTime;
+        part::flash_run::record.calculatedSpeed = c.before;
         updateFlashSpeed();
-        EXPECT_FLOAT_EQ(flash::run.calculatedSpeed, c.after) << c.what;
+        EXPECT_FLOAT_EQ(part::flash_run::record.calculatedSpeed, c.after) << c.what;
     }
 }
 
 TEST_F(FlashSpeedTest, HoldingForwardSettlesAtTheCap) {
     holdForward();
     for (const float multiplicator : {1.0f, 5.0f, 25.0f}) {
-        flash::run.inverseTimeScale = multiplicator;
-        flash::run.calculatedSpeed = 0.0f;
+        part::flash_run::record.inverseTimeScale = multiplicator;
+        part::flash_run::record.calculatedSpeed = 0.0f;
         float highest = 0.0f;
         for (int i = 0; i < 3000; ++i) {
             updateFlashSpeed();
-            highest = std::max(highest, flash::run.calculatedSpeed);
+            highest = std::max(highest, part::flash_run::record.calculatedSpeed);
         }
         const float cap = 7.5f * multiplicator;
         EXPECT_GE(highest, cap);
         EXPECT_LT(highest, cap + 0.0706f * multiplicator);
-        EXPECT_GT(flash::run.calculatedSpeed, cap - 0.5648f * multiplicator);
+        EXPECT_GT(part::flash_run::record.calculatedSpeed, cap - 0.5648f * multiplicator);
     }
 }
 
 TEST_F(FlashSpeedTest, ForwardIsReadOnlyWhereTheSpeedAsks) {
     holdForward();
-    flash::run.calculatedSpeed = 3.0f;
+    part::flash_run::record.calculatedSpeed = 3.0f;
     EXPECT_THAT(names(callsDuring(updateFlashSpeed)), ElementsAre("GET_CONTROL_VALUE"));
     world().releaseControl(2, 32);
     const auto calls = callsDuring(updateFlashSpeed);
     ASSERT_EQ(calls.size(), 2u) << "read for growth, then again for the decay";
     EXPECT_EQ(calls[1].text(), "GET_CONTROL_VALUE(2, 32)");
-    flash::run.calculatedSpeed = 0.0f;
+    part::flash_run::record.calculatedSpeed = 0.0f;
     EXPECT_EQ(callsDuring(updateFlashSpeed).size(), 1u);
 }
 

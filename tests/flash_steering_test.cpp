@@ -13,15 +13,15 @@ class SteeringTest : public FlashTest {
   protected:
     void steer(float heading, float factor) {
         world().heading = heading;
-        flash::run.facingHeading = -1.0f; // steerFlash reads the heading afresh
+        part::flash_run::record.facingHeading = -1.0f; // steerFlash reads the heading afresh
         steerFlash(factor);
     }
 };
 
 TEST_F(SteeringTest, FirstPersonFacesTheCameraAndRunsUpToFortyFiveDegreesAside) {
     world().viewMode = 4;
-    flash::run.cameraYaw = 100.0f;
-    settingsfile::record.cameraSteering = 1;
+    part::flash_run::record.cameraYaw = 100.0f;
+    part::settings::record.cameraSteering = 1;
     struct Case {
         bool left, right;
         float factor;
@@ -37,22 +37,22 @@ TEST_F(SteeringTest, FirstPersonFacesTheCameraAndRunsUpToFortyFiveDegreesAside) 
         if (c.right) {
             holdRight(130);
         }
-        frameclock::state.frameTime = 40;
+        part::frame_clock::record.frameTime = 40;
         steer(10.0f, c.factor);
-        EXPECT_FLOAT_EQ(flash::run.facingHeading, 100.0f);
-        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.calculated)
+        EXPECT_FLOAT_EQ(part::flash_run::record.facingHeading, 100.0f);
+        EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading, c.calculated)
             << c.left << c.right << " factor " << c.factor;
     }
     // The offset holds below 20 ms too.
-    frameclock::state.frameTime = 10;
+    part::frame_clock::record.frameTime = 10;
     world().controls.clear();
     holdLeft();
     steer(10.0f, 1.0f);
-    EXPECT_FLOAT_EQ(flash::run.calculatedHeading, 145.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading, 145.0f);
 }
 
 TEST_F(SteeringTest, CameraSteeringSnapsInsideItsWindowAndTurnsTheShorterWayOutside) {
-    settingsfile::record.cameraSteering = 1;
+    part::settings::record.cameraSteering = 1;
     struct Case {
         float heading, camera, factor;
         std::int32_t frameTime;
@@ -74,21 +74,23 @@ TEST_F(SteeringTest, CameraSteeringSnapsInsideItsWindowAndTurnsTheShorterWayOuts
         {100.0f, 96.0f, 1.0f, 19, 96.0f}, // but the snap still applies
     };
     for (const Case& c : cases) {
-        flash::run.cameraYaw = c.camera;
-        frameclock::state.frameTime = c.frameTime;
+        part::flash_run::record.cameraYaw = c.camera;
+        part::frame_clock::record.frameTime = c.frameTime;
         steer(c.heading, c.factor);
-        EXPECT_FLOAT_EQ(flash::run.facingHeading, c.result) << c.heading << " toward " << c.camera;
-        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, c.result);
+        EXPECT_FLOAT_EQ(part::flash_run::record.facingHeading, c.result)
+            << c.heading << " toward " << c.camera;
+        EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading, c.result);
     }
 }
 
 TEST_F(SteeringTest, AnyLeftOrRightInputSuspendsCameraSteering) {
-    settingsfile::record.cameraSteering = 1;
-    flash::run.cameraYaw = 200.0f;
+    part::settings::record.cameraSteering = 1;
+    part::flash_run::record.cameraYaw = 200.0f;
     holdRight(128);
-    frameclock::state.frameTime = 20;
+    part::frame_clock::record.frameTime = 20;
     steer(100.0f, 1.0f);
-    EXPECT_NEAR(flash::run.facingHeading, 100.0f - 0.03937008f, 1e-5f) << "only the manual turn";
+    EXPECT_NEAR(part::flash_run::record.facingHeading, 100.0f - 0.03937008f, 1e-5f)
+        << "only the manual turn";
 }
 
 TEST_F(SteeringTest, ManualTurningFollowsTheDeflection) {
@@ -111,16 +113,18 @@ TEST_F(SteeringTest, ManualTurningFollowsTheDeflection) {
         world().controls.clear();
         holdLeft(c.left);
         holdRight(c.right);
-        frameclock::state.frameTime = c.frameTime;
-        flash::run.calculatedHeading = 999.0f;
+        part::frame_clock::record.frameTime = c.frameTime;
+        part::flash_run::record.calculatedHeading = 999.0f;
         steer(c.heading, c.factor);
-        EXPECT_NEAR(flash::run.facingHeading, c.result, 1e-4f) << c.left << "/" << c.right;
-        EXPECT_FLOAT_EQ(flash::run.calculatedHeading, flash::run.facingHeading);
+        EXPECT_NEAR(part::flash_run::record.facingHeading, c.result, 1e-4f)
+            << c.left << "/" << c.right;
+        EXPECT_FLOAT_EQ(part::flash_run::record.calculatedHeading,
+                        part::flash_run::record.facingHeading);
     }
 }
 
 TEST_F(SteeringTest, TheViewModeIsAskedForEachStep) {
-    settingsfile::record.cameraSteering = 1;
+    part::settings::record.cameraSteering = 1;
     const auto calls = callsDuring([] { steerFlash(1.0f); });
     EXPECT_EQ(names(calls),
               (std::vector<std::string>{

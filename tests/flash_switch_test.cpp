@@ -19,17 +19,17 @@ TEST_F(FlashSwitchTest, TheFlashSwitchStartsFromThePedsSpeedAndCleansUpWhenOff) 
     ready();
     host.world.speed = 6.5f;
     tap(vk::z);
-    EXPECT_TRUE(flash::run.flashModeEnabled);
-    EXPECT_EQ(flash::run.calculatedSpeed, 6.5f);
+    EXPECT_TRUE(part::flash_run::record.flashModeEnabled);
+    EXPECT_EQ(part::flash_run::record.calculatedSpeed, 6.5f);
     EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
     EXPECT_EQ(hotkeyCooldown(), settings.keyCooldown);
     host.runFrames(7);
-    flash::run.flashAnimDict = "amb@world_human_hiker_standing@male@";
-    flash::run.flashAnimName = "idle";
-    flash::run.animationRuns = true;
+    part::flash_run::record.flashAnimDict = "amb@world_human_hiker_standing@male@";
+    part::flash_run::record.flashAnimName = "idle";
+    part::flash_run::record.animationRuns = true;
     tap(vk::z);
-    EXPECT_FALSE(flash::run.flashModeEnabled);
-    EXPECT_FALSE(flash::run.animationRuns);
+    EXPECT_FALSE(part::flash_run::record.flashModeEnabled);
+    EXPECT_FALSE(part::flash_run::record.animationRuns);
     const std::vector<std::string> calls = host.frame().callTexts();
     const auto clear = std::find(calls.begin(), calls.end(), "CLEAR_TIMECYCLE_MODIFIER()");
     const auto stop = std::find(calls.begin(), calls.end(),
@@ -48,7 +48,7 @@ TEST_F(FlashSwitchTest, SwitchingSlowMotionOffLeavesFlashModeOn) {
     host.runFrames(7);
     EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
     tap(vk::j);
-    EXPECT_TRUE(flash::run.flashModeEnabled);
+    EXPECT_TRUE(part::flash_run::record.flashModeEnabled);
     EXPECT_STREQ(indicatorStatus(), "Disabled (Flash)");
 }
 

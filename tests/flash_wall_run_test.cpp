@@ -19,13 +19,13 @@ class WallRunTest : public FlashTest {
   protected:
     void SetUp() override {
         FlashTest::SetUp();
-        settingsfile::record.wallRunning = 1;
-        flash::run.playerX = 0.0f;
-        flash::run.playerY = 0.0f;
-        flash::run.playerZ = 1.0f;
-        flash::run.calculatedHeading = 0.0f;
-        flash::run.calculatedSpeed = 8.0f;
-        flash::run.flashState = 0;
+        part::settings::record.wallRunning = 1;
+        part::flash_run::record.playerX = 0.0f;
+        part::flash_run::record.playerY = 0.0f;
+        part::flash_run::record.playerZ = 1.0f;
+        part::flash_run::record.calculatedHeading = 0.0f;
+        part::flash_run::record.calculatedSpeed = 8.0f;
+        part::flash_run::record.flashState = 0;
         world().heading = 270.0f;
         world().roll = 3.0f;
     }
@@ -36,8 +36,8 @@ TEST_F(WallRunTest, FiveOfTenProbesStartAWallRunFourDoNot) {
     wallUpTo(0.7f); // probes at 0.0 to 0.6 hit: 4
     auto calls = callsDuring(runOnWall);
     EXPECT_EQ(names(calls), probeCalls(10) + Names{"GET_ENTITY_PITCH"});
-    EXPECT_EQ(flash::run.flashState, 0);
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 0.0f);
+    EXPECT_EQ(part::flash_run::record.flashState, 0);
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 0.0f);
 
     wallUpTo(0.9f); // probes at 0.0 to 0.8 hit: 5
     calls = callsDuring(runOnWall);
@@ -45,25 +45,25 @@ TEST_F(WallRunTest, FiveOfTenProbesStartAWallRunFourDoNot) {
         probeCalls(10) + Names{"SET_ENTITY_VELOCITY", "GET_ENTITY_ROTATION", "GET_ENTITY_ROLL",
                                "SET_ENTITY_ROTATION", "GET_ENTITY_PITCH"};
     EXPECT_EQ(names(calls), wallTick);
-    EXPECT_EQ(flash::run.flashState, 2);
+    EXPECT_EQ(part::flash_run::record.flashState, 2);
     EXPECT_EQ(only(calls, "SET_ENTITY_VELOCITY")[0].text(),
               "SET_ENTITY_VELOCITY(1, 0.000000, 0.000000, 8.000000)")
         << "straight up at the running speed";
     EXPECT_EQ(only(calls, "SET_ENTITY_ROTATION")[0].text(),
               "SET_ENTITY_ROTATION(1, 0.000000, 3.000000, -90.000000, 2, 1)")
         << "the first wall tick applies pitch 0 and keeps roll and yaw";
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 10.0f) << "20 ms x 1.0 x 0.5";
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 10.0f) << "20 ms x 1.0 x 0.5";
 }
 
 TEST_F(WallRunTest, TheProbesAreHorizontalMetreLongAndPointAlongTheRun) {
-    flash::run.playerX = 2.0f;
-    flash::run.playerY = 3.0f;
-    flash::run.playerZ = 5.0f;
+    part::flash_run::record.playerX = 2.0f;
+    part::flash_run::record.playerY = 3.0f;
+    part::flash_run::record.playerZ = 5.0f;
     for (const auto& [heading, dx, dy] : {std::tuple{0.0f, 0.0f, 1.0f},
                                           {90.0f, -1.0f, 0.0f},
                                           {180.0f, 0.0f, -1.0f},
                                           {270.0f, 1.0f, 0.0f}}) {
-        flash::run.calculatedHeading = heading;
+        part::flash_run::record.calculatedHeading = heading;
         const auto probes = only(callsDuring(runOnWall), "_CAST_RAY_POINT_TO_POINT");
         ASSERT_EQ(probes.size(), 10u);
         for (int i = 0; i < 10; ++i) {
@@ -91,13 +91,13 @@ TEST_F(WallRunTest, ThePitchGrowsInRealTimeInSlowMotionAndWithTheRunOtherwise) {
          {Case{true, 25, 4.0f, 0.0f, 12.0f}, Case{true, 1, 4.0f, 30.0f, 30.0f},
           Case{false, 25, 2.0f, 0.0f, 25.0f}, Case{false, 16, 1.0f, 40.0f, 48.0f},
           Case{false, 25, 1.0f, 89.0f, 101.5f}, Case{false, 25, 1.0f, 90.0f, 90.0f}}) {
-        slowmo::state.slowmoEnabled = c.slowmo;
-        frameclock::state.frameTime = c.frameTime;
-        flash::run.inverseTimeScale = c.multiplicator;
-        flash::run.wallPitch = c.before;
+        part::timescale::record.slowmoEnabled = c.slowmo;
+        part::frame_clock::record.frameTime = c.frameTime;
+        part::flash_run::record.inverseTimeScale = c.multiplicator;
+        part::flash_run::record.wallPitch = c.before;
         world().pitch = 0.0f;
         const auto calls = callsDuring(runOnWall);
-        EXPECT_FLOAT_EQ(flash::run.wallPitch, c.after)
+        EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, c.after)
             << c.before << (c.slowmo ? " in slow motion" : "");
         EXPECT_FLOAT_EQ(only(calls, "SET_ENTITY_ROTATION")[0].floatArg(1), c.before)
             << "this tick applies the pitch reached before";
@@ -107,50 +107,50 @@ TEST_F(WallRunTest, ThePitchGrowsInRealTimeInSlowMotionAndWithTheRunOtherwise) {
 TEST_F(WallRunTest, APitchAboveNinetyIsSetBackToNinety) {
     wallUpTo(10.0f);
     world().pitch = 95.0f;
-    flash::run.wallPitch = 101.5f;
+    part::flash_run::record.wallPitch = 101.5f;
     const auto calls = callsDuring(runOnWall);
     const auto rotations = only(calls, "SET_ENTITY_ROTATION");
     ASSERT_EQ(rotations.size(), 2u);
     EXPECT_FLOAT_EQ(rotations[0].floatArg(1), 101.5f);
     EXPECT_EQ(rotations[1].text(), "SET_ENTITY_ROTATION(1, 90.000000, 3.000000, -90.000000, 2, 1)");
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 90.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 90.0f);
 
     // Off the wall the limit still applies, then the pitch goes back to 0.
     world().scene.boxes.clear();
     world().pitch = 95.0f;
-    flash::run.flashState = 0;
+    part::flash_run::record.flashState = 0;
     EXPECT_EQ(only(callsDuring(runOnWall), "SET_ENTITY_ROTATION").size(), 1u);
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 0.0f);
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 0.0f);
 }
 
 TEST_F(WallRunTest, AWallTickContinuesInTheStateItWasIn) {
     // No wall found, but a state of 2 alone keeps the run going up.
-    flash::run.flashState = 2;
-    flash::run.wallPitch = 20.0f;
+    part::flash_run::record.flashState = 2;
+    part::flash_run::record.wallPitch = 20.0f;
     const auto calls = callsDuring(runOnWall);
     EXPECT_EQ(only(calls, "SET_ENTITY_VELOCITY").size(), 1u);
-    EXPECT_EQ(flash::run.flashState, 2);
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 30.0f);
+    EXPECT_EQ(part::flash_run::record.flashState, 2);
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 30.0f);
 }
 
 TEST_F(WallRunTest, WithoutWallRunningNoProbesAndThePitchIsZero) {
-    settingsfile::record.wallRunning = 0;
+    part::settings::record.wallRunning = 0;
     wallUpTo(10.0f);
-    flash::run.wallPitch = 45.0f;
-    flash::run.flashState = 3;
+    part::flash_run::record.wallPitch = 45.0f;
+    part::flash_run::record.flashState = 3;
     EXPECT_THAT(names(callsDuring(runOnWall)), ElementsAre("GET_ENTITY_PITCH"));
-    EXPECT_EQ(flash::run.flashState, 3);
-    EXPECT_FLOAT_EQ(flash::run.wallPitch, 0.0f);
+    EXPECT_EQ(part::flash_run::record.flashState, 3);
+    EXPECT_FLOAT_EQ(part::flash_run::record.wallPitch, 0.0f);
 }
 
 TEST_F(WallRunTest, NoMarkersNorCountsWithoutTheDebugHud) {
     wallUpTo(10.0f);
     callsDuring(runOnWall);
-    EXPECT_EQ(flash::run.raysCast, 0u);
-    settingsfile::record.debugHud = 1;
+    EXPECT_EQ(part::flash_run::record.raysCast, 0u);
+    part::settings::record.debugHud = 1;
     const auto calls = callsDuring(runOnWall);
-    EXPECT_EQ(flash::run.raysCast, 10u);
-    EXPECT_EQ(flash::run.hitsRegistered, 10u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 10u);
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 10u);
     EXPECT_THAT(only(calls, "DRAW_RECT"), ::testing::SizeIs(20));
 }
 

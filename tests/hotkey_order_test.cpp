@@ -24,10 +24,10 @@ TEST_F(HotkeyOrderTest, WithNoCooldownAllHotkeysActInOneTickInTheirOrder) {
         press(key);
     }
     host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
     EXPECT_EQ(settings.timescale, 100); // down 5, then up 5
     EXPECT_TRUE(indicatorHidden());
-    EXPECT_TRUE(flash::run.flashModeEnabled);
+    EXPECT_TRUE(part::flash_run::record.flashModeEnabled);
     // The Flash switch came after the toggle, so its status line shows both.
     EXPECT_STREQ(indicatorStatus(), "Enabled (Flash)");
 }
@@ -40,7 +40,7 @@ TEST_F(HotkeyOrderTest, WithACooldownOnlyTheFirstHotkeyInOrderActs) {
     host.runFrames(1);
     EXPECT_EQ(settings.timescale, 100);
     EXPECT_FALSE(indicatorHidden());
-    EXPECT_FALSE(flash::run.flashModeEnabled);
+    EXPECT_FALSE(part::flash_run::record.flashModeEnabled);
     EXPECT_THAT(readSettingsFile(), HasSubstr("Timescale=100"));
 }
 
@@ -55,10 +55,10 @@ TEST_F(HotkeyOrderTest, NoHotkeyActsWhileAKeyCaptureIsUnderWay) {
         press(key);
     }
     host.runFrames(1);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
     EXPECT_EQ(settings.timescale, 100);
     EXPECT_FALSE(indicatorHidden());
-    EXPECT_FALSE(flash::run.flashModeEnabled);
+    EXPECT_FALSE(part::flash_run::record.flashModeEnabled);
 }
 
 } // namespace

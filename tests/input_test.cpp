@@ -15,12 +15,12 @@ using InputTest = PluginTest;
 // The frames (1-based, the start-up frame being 1) in which slow motion switched.
 std::vector<int> toggleFrames(standin::Host& host, int frames) {
     std::vector<int> switched;
-    bool last = slowmo::state.slowmoEnabled;
+    bool last = part::timescale::record.slowmoEnabled;
     for (int i = 0; i < frames; ++i) {
         host.runFrames(1);
-        if (slowmo::state.slowmoEnabled != last) {
+        if (part::timescale::record.slowmoEnabled != last) {
             switched.push_back(host.frameCount());
-            last = slowmo::state.slowmoEnabled;
+            last = part::timescale::record.slowmoEnabled;
         }
     }
     return switched;
@@ -44,13 +44,13 @@ TEST_F(InputTest, AKeyReleasedBeforeTheCooldownEndsDoesNothingMoreUntilPressedAg
     host.runFrames(8); // the start-up cooldown has run out
     press(vk::j);
     host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
     release(vk::j);
     host.runFrames(20);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
     press(vk::j);
     host.runFrames(1);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
 }
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoTicksIsNeverSeen) {
@@ -59,7 +59,7 @@ TEST_F(InputTest, APressAndReleaseBetweenTwoTicksIsNeverSeen) {
     press(vk::j);
     release(vk::j);
     host.runFrames(3);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
 }
 
 TEST_F(InputTest, AKeyWhoseReleaseIsLostCountsAsHeldFor5000Ms) {
@@ -106,8 +106,9 @@ TEST_F(InputTest, NoHotkeyFiresOnItsOwnWhenTheTickCountWraps) {
     bool anySwitched = false;
     for (int i = 0; i < 400; ++i) { // 6.4 s, across the wrap
         host.runFrames(1);
-        anySwitched = anySwitched || slowmo::state.slowmoEnabled || menu::state.menuOpen ||
-                      flash::run.flashModeEnabled || indicatorHidden();
+        anySwitched = anySwitched || part::timescale::record.slowmoEnabled ||
+                      part::menu::record.menuOpen || part::flash_run::record.flashModeEnabled ||
+                      indicatorHidden();
     }
     EXPECT_FALSE(anySwitched);
 }
@@ -127,16 +128,16 @@ TEST_F(InputTest, AProcessClockSetBackPassesNoTimeAndKeepsTheHotkeysAlive) {
     press(vk::j);
     host.runFrames(1);
     release(vk::j);
-    ASSERT_TRUE(slowmo::state.slowmoEnabled);
+    ASSERT_TRUE(part::timescale::record.slowmoEnabled);
     const std::int32_t cooldown = hotkeyCooldown();
     host.stepProcessClock(-10000); // the system time is set back by ten seconds
     host.runFrames(1);
-    EXPECT_EQ(frameclock::state.frameTime, 0);
+    EXPECT_EQ(part::frame_clock::record.frameTime, 0);
     EXPECT_EQ(hotkeyCooldown(), cooldown);
     host.runFrames(8); // the cooldown runs out at the usual pace
     press(vk::j);
     host.runFrames(1);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
 }
 
 TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {
@@ -146,7 +147,7 @@ TEST_F(InputTest, CodesOf255AndAboveAreNeverStoredNorHeld) {
     EXPECT_FALSE(isKeyHeld(255));
     EXPECT_FALSE(isKeyHeld(1000));
     host.runFrames(20);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
 }
 
 TEST_F(InputTest, TheHandlerStoresTheEventsFlags) {
@@ -168,7 +169,7 @@ TEST_F(InputTest, RumbleRunsItsTicksAndTheMotorsAreStoppedOnceWhenItEnds) {
     host.controllers[0].buttons = 128; // the toggle's button
     host.runFrames(1);
     host.controllers[0].buttons = 0;
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
     using Speeds = std::pair<std::uint16_t, std::uint16_t>;
     EXPECT_THAT(host.controllers[0].vibrationLog, ::testing::ElementsAre(Speeds{21845, 65535}));
     host.runFrames(9);
@@ -189,10 +190,10 @@ TEST_F(InputTest, OnlyTheLowestAnsweringControllerIsRead) {
     host.runFrames(10);
     host.controllers[3].buttons = 128;
     host.runFrames(2);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
     host.controllers[1].buttons = 128;
     host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
 }
 
 TEST_F(InputTest, WithoutControllersTheKeyboardWorksAndNothingRumbles) {
@@ -201,7 +202,7 @@ TEST_F(InputTest, WithoutControllersTheKeyboardWorksAndNothingRumbles) {
     host.runFrames(8);
     press(vk::j);
     host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
     for (const standin::Controller& pad : host.controllers) {
         EXPECT_TRUE(pad.vibrationLog.empty());
     }

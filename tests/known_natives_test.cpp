@@ -121,8 +121,8 @@ TEST_F(KnownNativesTest, ABusySessionCallsOnlyKnownNatives) {
         called.insert(call.name);
     }
     EXPECT_TRUE(called.contains("SET_ENTITY_ROTATION")) << "the session runs up the wall";
-    EXPECT_TRUE(flash::run.flashModeEnabled);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::flash_run::record.flashModeEnabled);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     EXPECT_GT(host.frame().calls.size(), 100u);
 }
 

@@ -29,7 +29,7 @@ TEST_F(LibraryEntryTest, AKeyPressedAfterTheUnloadReachesNoHandler) {
     host.unload();
     const std::uint32_t keyK = 75; // no key of the plug-in's
     press(keyK);
-    EXPECT_FALSE(input::state.keyStates[keyK].hadEvent.load())
+    EXPECT_FALSE(part::input::record.keyStates[keyK].hadEvent.load())
         << "the key reached the unloaded plug-in";
 }
 

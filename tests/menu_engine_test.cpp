@@ -23,14 +23,14 @@ TEST_F(MenuEngineTest, TheMenuKeyOpensOnTheMainPageWithSelectAndClosesWithCancel
     host.runFrames(1);
     EXPECT_THAT(rows(), IsEmpty()) << "closed at start";
     tap(vk::o);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
     EXPECT_EQ(hotkeyCooldown(), 100);
     host.runFrames(1);
     EXPECT_EQ(rows(), mainPage);
     idle();
     tap(vk::o);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
     host.runFrames(1);
     EXPECT_THAT(rows(), IsEmpty());
@@ -41,12 +41,12 @@ TEST_F(MenuEngineTest, ASecondPressWithinTheCooldownIsIgnored) {
     tap(vk::o);
     // 16 ms later the shared cooldown still holds.
     tap(vk::o);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), IsEmpty());
     // 100 ms of frame time after the first press, it acts again.
     host.runFrames(5);
     tap(vk::o);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -81,7 +81,7 @@ TEST_P(MenuPacingTest, AHeldDownKeyStepsOnceTheNavigationCooldownRunsOut) {
     std::vector<int> soundFrames;
     for (std::size_t frame = 0; frame < GetParam().selectionPerFrame.size(); ++frame) {
         host.runFrames(1);
-        selections.push_back(menu::state.menuSelection);
+        selections.push_back(part::menu::record.menuSelection);
         if (sounds() == std::vector<std::string>{"NAV_UP_DOWN"}) {
             soundFrames.push_back(static_cast<int>(frame));
         }
@@ -119,7 +119,7 @@ TEST_F(MenuEngineTest, DownAndUpTogetherMoveDownExceptAtTheLastItem) {
     std::vector<int> selections;
     for (int frame = 0; frame < 6; ++frame) {
         host.runFrames(1);
-        selections.push_back(menu::state.menuSelection);
+        selections.push_back(part::menu::record.menuSelection);
     }
     // Down wins until the last item, where up moves the selection in the same tick.
     EXPECT_THAT(selections, ElementsAre(1, 2, 3, 4, 3, 4));
@@ -132,9 +132,9 @@ TEST_F(MenuEngineTest, UpStopsAtTheFirstItemAndLetsEnterAct) {
     press(vk::enter);
     host.runFrames(1);
     // Up does nothing at the top; the same tick goes on to enter.
-    EXPECT_EQ(menu::state.menuSelection, 0);
+    EXPECT_EQ(part::menu::record.menuSelection, 0);
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
-    EXPECT_EQ(menu::state.menuItems.front().label, "Slowmo Step: 5");
+    EXPECT_EQ(part::menu::record.menuItems.front().label, "Slowmo Step: 5");
 }
 
 TEST_F(MenuEngineTest, HeldEnterFollowsAPageLinkAndThenActivatesTheNewFirstItem) {
@@ -149,8 +149,8 @@ TEST_F(MenuEngineTest, HeldEnterFollowsAPageLinkAndThenActivatesTheNewFirstItem)
             selectFrames.push_back(frame);
         }
         if (frame == 0) {
-            EXPECT_EQ(menu::state.menuItems.front().label, "Toggle Slowmo: J");
-            EXPECT_EQ(menu::state.menuSelection, 0)
+            EXPECT_EQ(part::menu::record.menuItems.front().label, "Toggle Slowmo: J");
+            EXPECT_EQ(part::menu::record.menuSelection, 0)
                 << "a page link selects the new page's first item";
         }
     }
@@ -167,7 +167,7 @@ TEST_F(MenuEngineTest, HeldEnterFlipsAToggleEachTimeTheCooldownRunsOut) {
     startWith();
     openMenu();
     choose(2);
-    while (menu::state.menuSelection < 3) {
+    while (part::menu::record.menuSelection < 3) {
         step(vk::numpad2); // "Run On Water: No"
     }
     press(vk::enter);
@@ -189,7 +189,7 @@ TEST_F(MenuEngineTest, TheMenuKeyIsIgnoredDuringACaptureAndWorksAgainAfterIt) {
     idle();
     press(vk::o);
     host.runFrames(10);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     for (const standin::FrameRecord& frame : host.frames()) {
         EXPECT_THAT(frame.frontendSounds, ::testing::Not(::testing::Contains("CANCEL")));
     }
@@ -198,7 +198,7 @@ TEST_F(MenuEngineTest, TheMenuKeyIsIgnoredDuringACaptureAndWorksAgainAfterIt) {
     step(vk::k);
     ASSERT_FALSE(keyCaptureActive());
     tap(vk::o);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -207,29 +207,29 @@ TEST_F(MenuEngineTest, NavigationWaitsWhileTheMenuIsClosed) {
     press(vk::numpad2);
     press(vk::enter);
     host.runFrames(5);
-    EXPECT_EQ(menu::state.menuSelection, 0);
-    EXPECT_EQ(menu::state.menuItems.front().label, "Mod Settings");
+    EXPECT_EQ(part::menu::record.menuSelection, 0);
+    EXPECT_EQ(part::menu::record.menuItems.front().label, "Mod Settings");
     EXPECT_THAT(sounds(), IsEmpty());
 }
 
 TEST_F(MenuEngineTest, TheClosedMenusNavigationCountdownStopsAtItsFloor) {
     startWith();
-    menu::state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
+    part::menu::record.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
     host.runFrames(3);
-    EXPECT_EQ(menu::state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(part::menu::record.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
     // Still negative, so a notice can still be dismissed and the menu still steps once opened.
     openMenu();
     tap(vk::numpad2);
-    EXPECT_EQ(menu::state.menuSelection, 1);
+    EXPECT_EQ(part::menu::record.menuSelection, 1);
 }
 
 TEST_F(MenuEngineTest, AHandEditedCooldownFarBelowZeroDoesNotWrapTheNavigationCountdown) {
     startWith("[Options]\nKey Cooldown=-2147483648\n");
     tap(vk::o);
     tap(vk::numpad2);
-    EXPECT_EQ(menu::state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(part::menu::record.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
     tap(vk::numpad2);
-    EXPECT_EQ(menu::state.menuSelection, 2);
+    EXPECT_EQ(part::menu::record.menuSelection, 2);
 }
 
 TEST_F(MenuEngineTest, DrawsTitleBarThenEachLabelBeforeItsRow) {
@@ -274,7 +274,7 @@ TEST_F(MenuEngineTest, AShownNoticeHidesTheMenuButNotItsNavigation) {
     // The down key moves the hidden menu and, being a key, dismisses the notice (a tick in which
     // no menu step has been taken recently).
     tap(vk::numpad2);
-    EXPECT_EQ(menu::state.menuSelection, 1);
+    EXPECT_EQ(part::menu::record.menuSelection, 1);
     EXPECT_FALSE(noticeVisible());
     host.runFrames(1);
     EXPECT_EQ(rows()[1], "*Key Settings");
@@ -287,15 +287,15 @@ TEST_F(MenuEngineTest, ANoticeAfterAStepThatEndsTheCountdownAtZeroIsDismissedByT
     startWith("[Options]\nKey Cooldown=96\n");
     openMenu();
     step(vk::numpad2);
-    ASSERT_EQ(menu::state.menuSelection, 1);
-    EXPECT_LT(menu::state.menuNavCooldown, 0);
+    ASSERT_EQ(part::menu::record.menuSelection, 1);
+    EXPECT_LT(part::menu::record.menuNavCooldown, 0);
     NoticeLines notice;
     notice[0] = "A notice";
     showNotice(notice);
     host.runFrames(1);
     tap(vk::numpad2);
     EXPECT_FALSE(noticeVisible());
-    EXPECT_EQ(menu::state.menuSelection, 2);
+    EXPECT_EQ(part::menu::record.menuSelection, 2);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void MenuTest::step(std::uint32_t key) {
 }
 
 void MenuTest::choose(std::int32_t index) {
-    for (int tries = 0; menu::state.menuSelection < index; ++tries) {
+    for (int tries = 0; part::menu::record.menuSelection < index; ++tries) {
         if (tries == 10) {
             ADD_FAILURE() << "the selection does not reach item " << index;
             return;

@@ -20,7 +20,7 @@ class MenuKeyCaptureTest : public MenuTest {
     void startCapture(std::int32_t item) {
         openMenu();
         choose(1);
-        while (menu::state.menuSelection < item) {
+        while (part::menu::record.menuSelection < item) {
             step(vk::numpad2);
         }
         press(vk::enter);
@@ -55,7 +55,7 @@ TEST_F(MenuKeyCaptureTest, TakesKAfterEnterIsReleasedAndSavesTheWholeFile) {
     EXPECT_TRUE(keyCaptureActive());
     EXPECT_EQ(settings.keyToggle, 74u);
     // Enter on the waiting row only sounds.
-    EXPECT_EQ(menu::state.menuItems[0].action, nullptr);
+    EXPECT_EQ(part::menu::record.menuItems[0].action, nullptr);
     // Only a full save can bring back a key the file has lost.
     writeSettingsFile("[Saved]\nTimescale=100\n");
     release(vk::enter);
@@ -82,7 +82,7 @@ TEST_F(MenuKeyCaptureTest, TwoKeysAtOnceBindTheHigherAfterTwoSelectSounds) {
     host.runFrames(1);
     EXPECT_THAT(sounds(), ElementsAre("SELECT", "SELECT"));
     EXPECT_EQ(settings.keyToggle, 75u);
-    EXPECT_EQ(menu::state.menuItems[0].label, "Toggle Slowmo: K");
+    EXPECT_EQ(part::menu::record.menuItems[0].label, "Toggle Slowmo: K");
 }
 
 TEST_F(MenuKeyCaptureTest, TheBoundKeyCanBeCapturedAgain) {
@@ -94,11 +94,11 @@ TEST_F(MenuKeyCaptureTest, TheBoundKeyCanBeCapturedAgain) {
     ASSERT_EQ(settings.keyFast, 112u);
     press(vk::enter);
     host.runFrames(1);
-    EXPECT_EQ(menu::state.menuItems[2].label, "Faster: ><");
+    EXPECT_EQ(part::menu::record.menuItems[2].label, "Faster: ><");
     release(vk::enter);
     tap(vk::f2);
     EXPECT_EQ(settings.keyFast, 113u);
-    EXPECT_EQ(menu::state.menuItems[2].label, "Faster: F2");
+    EXPECT_EQ(part::menu::record.menuItems[2].label, "Faster: F2");
 }
 
 TEST_F(MenuKeyCaptureTest, CodesFrom254OnAreNeverTaken) {
@@ -111,7 +111,7 @@ TEST_F(MenuKeyCaptureTest, CodesFrom254OnAreNeverTaken) {
     press(253);
     host.runFrames(1);
     EXPECT_EQ(settings.keyToggle, 253u);
-    EXPECT_EQ(menu::state.menuItems[0].label, "Toggle Slowmo: Pa 1");
+    EXPECT_EQ(part::menu::record.menuItems[0].label, "Toggle Slowmo: Pa 1");
 }
 
 TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
@@ -121,7 +121,7 @@ TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
     EXPECT_EQ(rows()[4], "*Menu: ><");
     press(vk::o);
     host.runFrames(10);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     EXPECT_TRUE(keyCaptureActive()) << "held back by enter";
     release(vk::o);
     release(vk::enter);
@@ -134,9 +134,9 @@ TEST_F(MenuKeyCaptureTest, NoHotkeyActsDuringACapture) {
     idle();
     // The new menu key closes the menu; the old one no longer does.
     tap(vk::o);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     tap(vk::m);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -158,10 +158,10 @@ TEST_F(MenuKeyCaptureTest, TheLabelGoesToTheRowSelectedWhenTheKeyIsTaken) {
     // The down key moves the selection and, being the first key held, is taken in the same tick.
     tap(vk::numpad2);
     EXPECT_EQ(settings.keyToggle, 98u);
-    EXPECT_EQ(menu::state.menuItems[0].label, "Toggle Slowmo: ><");
-    EXPECT_EQ(menu::state.menuItems[1].label, "Toggle Slowmo: Numpad 2");
-    ASSERT_NE(menu::state.menuItems[1].row, nullptr);
-    EXPECT_EQ(menu::state.menuItems[1].row->binding, KeyBindingId::keyToggle)
+    EXPECT_EQ(part::menu::record.menuItems[0].label, "Toggle Slowmo: ><");
+    EXPECT_EQ(part::menu::record.menuItems[1].label, "Toggle Slowmo: Numpad 2");
+    ASSERT_NE(part::menu::record.menuItems[1].row, nullptr);
+    EXPECT_EQ(part::menu::record.menuItems[1].row->binding, KeyBindingId::keyToggle)
         << "the row now rebinds the toggle key";
     EXPECT_THAT(sounds(), ElementsAre("NAV_UP_DOWN", "SELECT"));
 }
@@ -201,9 +201,9 @@ TEST_P(CapturedPressTest, TheCapturedKeyActsFromItsNextPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bindings, CapturedPressTest,
-    ::testing::Values(SpentPressCase{"Menu", 4, [] { return menu::state.menuOpen; }},
+    ::testing::Values(SpentPressCase{"Menu", 4, [] { return part::menu::record.menuOpen; }},
                       SpentPressCase{"ToggleSlowmo", 0,
-                                     [] { return slowmo::state.slowmoEnabled; }}),
+                                     [] { return part::timescale::record.slowmoEnabled; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuKeyCaptureTest, ACaptureAcrossTheTickCountWrapTakesOnlyAPressedKey) {

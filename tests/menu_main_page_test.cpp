@@ -35,8 +35,8 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     start();
     idle();
     openMenu();
-    ASSERT_TRUE(menu::state.menuOpen);
-    while (menu::state.menuSelection < 3) {
+    ASSERT_TRUE(part::menu::record.menuOpen);
+    while (part::menu::record.menuSelection < 3) {
         step(40);
     }
     tap(vk::space);
@@ -91,9 +91,9 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
     idle();
     EXPECT_EQ(rows()[3], "*Reset Config");
     step(vk::numpad8);
-    EXPECT_EQ(menu::state.menuSelection, 2);
+    EXPECT_EQ(part::menu::record.menuSelection, 2);
     tap(vk::o);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
 }
 
 // Over the whole key table, so that a setting added later is covered without a change here:
@@ -107,7 +107,7 @@ TEST_F(MenuMainPageTest, ResetConfigPutsBackEveryKeyButTheKeptOnes) {
     startWith();
     const Settings builtIn;
     for (const SettingKey& entry : settingKeys) {
-        entry.write(settingsfile::record, entry.read(builtIn) == 0 ? 1 : 0);
+        entry.write(part::settings::record, entry.read(builtIn) == 0 ? 1 : 0);
     }
     resetSettings();
 
@@ -146,8 +146,8 @@ TEST_F(MenuMainPageTest, ContactHandsTheMailLinkToTheShell) {
     ASSERT_EQ(host.shellCalls.size(), 1u);
     EXPECT_EQ(host.shellCalls[0].verb, "open");
     EXPECT_EQ(host.shellCalls[0].target, std::string("mailto:") + contactEmail);
-    EXPECT_TRUE(menu::state.menuOpen);
-    EXPECT_EQ(menu::state.menuSelection, 4);
+    EXPECT_TRUE(part::menu::record.menuOpen);
+    EXPECT_EQ(part::menu::record.menuSelection, 4);
 }
 
 } // namespace

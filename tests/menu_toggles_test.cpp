@@ -32,7 +32,7 @@ TEST_P(MenuToggleTest, FlipsRelabelsAndWritesTheNewValue) {
     startWith("[Options]\n" + std::string(c.key) + "=" + std::to_string(c.stored) + "\n");
     openMenu();
     choose(2);
-    while (menu::state.menuSelection < c.item) {
+    while (part::menu::record.menuSelection < c.item) {
         step(vk::numpad2);
     }
     EXPECT_EQ(rows().at(static_cast<std::size_t>(c.item)), std::string("*") + c.before);
@@ -77,11 +77,11 @@ TEST_F(MenuTogglePageTest, TheRebuiltPageShowsTheCapitalisedCameraLabelAgain) {
     startWith();
     openMenu();
     choose(2);
-    while (menu::state.menuSelection < 5) {
+    while (part::menu::record.menuSelection < 5) {
         step(vk::numpad2);
     }
     step(vk::enter);
-    ASSERT_EQ(menu::state.menuItems[5].label, "Turn with camera: Yes");
+    ASSERT_EQ(part::menu::record.menuItems[5].label, "Turn with camera: Yes");
     choose(6); // "Main Menu"
     choose(2);
     EXPECT_THAT(rows(), ElementsAre("*<Effect Intensity: 100>", "Flash Sprint-Only: Yes",
@@ -94,7 +94,7 @@ TEST_F(MenuTogglePageTest, AFlagStoredAs5ReadsAsOnAndFlipsToOff) {
     startWith("[Options]\nWall Running=5\n");
     openMenu();
     choose(2);
-    while (menu::state.menuSelection < 4) {
+    while (part::menu::record.menuSelection < 4) {
         step(vk::numpad2);
     }
     EXPECT_EQ(rows()[4], "*Wall Running: Yes");

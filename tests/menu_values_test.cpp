@@ -71,7 +71,7 @@ TEST_P(MenuAdjustTest, StepsOnlyTowardsAndWithinItsRange) {
     startWith("[Options]\n" + std::string(c.key) + "=" + std::to_string(c.start) + "\n");
     openMenu();
     choose(c.page);
-    while (menu::state.menuSelection < c.item) {
+    while (part::menu::record.menuSelection < c.item) {
         step(settings.menuKeyDown);
     }
     // A marker in the file shows whether anything was written. The file keeps its time, so the
@@ -175,9 +175,10 @@ TEST_F(MenuValueTest, KeySensitivityChangesTheNavigationPaceAtOnce) {
     ASSERT_EQ(settings.keyCooldown, 0);
     press(vk::numpad2);
     host.runFrames(1);
-    EXPECT_EQ(menu::state.menuSelection, 2);
+    EXPECT_EQ(part::menu::record.menuSelection, 2);
     host.runFrames(1);
-    EXPECT_EQ(menu::state.menuSelection, 3) << "with no cooldown the selection moves every tick";
+    EXPECT_EQ(part::menu::record.menuSelection, 3)
+        << "with no cooldown the selection moves every tick";
 }
 
 TEST_F(MenuValueTest, TheShared40MsCooldownAlsoHoldsBackTheHotkeys) {
@@ -187,10 +188,10 @@ TEST_F(MenuValueTest, TheShared40MsCooldownAlsoHoldsBackTheHotkeys) {
     tap(vk::numpad6);
     EXPECT_EQ(hotkeyCooldown(), 40);
     tap(vk::o);
-    EXPECT_TRUE(menu::state.menuOpen) << "the menu key waits for the value cooldown";
+    EXPECT_TRUE(part::menu::record.menuOpen) << "the menu key waits for the value cooldown";
     host.runFrames(2);
     tap(vk::o);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
 }
 
 // The selected value row is written afresh on every tick, over its old text in place, so its text
@@ -200,10 +201,10 @@ TEST_F(MenuValueTest, TheSelectedValueRowIsWrittenOverInPlaceOnEveryTick) {
     startWith("[Options]\nEffect Intensity=150\n");
     openMenu();
     choose(2); // Flash Settings, whose first row is a value row
-    const char* buffer = menu::state.menuItems.at(0).label.data();
+    const char* buffer = part::menu::record.menuItems.at(0).label.data();
     host.runFrames(5);
-    EXPECT_EQ(menu::state.menuItems.at(0).label, "Effect Intensity: 150");
-    EXPECT_EQ(menu::state.menuItems.at(0).label.data(), buffer);
+    EXPECT_EQ(part::menu::record.menuItems.at(0).label, "Effect Intensity: 150");
+    EXPECT_EQ(part::menu::record.menuItems.at(0).label.data(), buffer);
 }
 
 TEST_F(MenuValueTest, LeftAndRightDoNothingOnOtherRows) {

@@ -74,10 +74,10 @@ TEST_F(NoticesTest, AFirstStartShowsTheWelcomeAndClearsFirstStartAtOnce) {
 TEST_F(NoticesTest, TheWelcomeRestartsTheSharedCooldownAndSavesEverySetting) {
     seenBefore();
     start();
-    settingsfile::record.keyCooldown = 70;
-    settingsfile::record.volume = 33;
+    part::settings::record.keyCooldown = 70;
+    part::settings::record.volume = 33;
     restartHotkeyCooldown(-500);
-    settingsfile::record.firstStart = 1;
+    part::settings::record.firstStart = 1;
     showWelcomeNotice();
     EXPECT_EQ(hotkeyCooldown(), 70);
     EXPECT_EQ(settings.firstStart, 0);

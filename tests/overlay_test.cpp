@@ -65,15 +65,15 @@ class OverlayTest : public PluginTest {
 
 TEST_F(OverlayTest, ShowsItsRowsInOrderWithTheirFormats) {
     startWithOverlay();
-    slowmo::state.slowmoEnabled = true;
-    menu::state.menuSelection = 3;
-    flash::run.flashState = -1;
-    flash::run.inverseTimeScale = 12.5f;
-    flash::run.calculatedSpeed = -0.25f;
-    flash::run.playerZ = 1e20f;
-    input::state.controllerPorts = {0, 2, 3};
-    settingsfile::record.particleFx = 2;
-    settingsfile::record.wallRunning = 1;
+    part::timescale::record.slowmoEnabled = true;
+    part::menu::record.menuSelection = 3;
+    part::flash_run::record.flashState = -1;
+    part::flash_run::record.inverseTimeScale = 12.5f;
+    part::flash_run::record.calculatedSpeed = -0.25f;
+    part::flash_run::record.playerZ = 1e20f;
+    part::input::record.controllerPorts = {0, 2, 3};
+    part::settings::record.particleFx = 2;
+    part::settings::record.wallRunning = 1;
     host.world.speed = 3.5f;
     host.world.heading = 270.125f;
     host.runFrames(1);
@@ -232,24 +232,24 @@ TEST_F(OverlayTest, AScreenWithoutAHeightGetsFullRows) {
 
 TEST_F(OverlayTest, TheCountersShowTheProbesSinceTheLastFrameAndStartAgainFromZero) {
     startWithOverlay();
-    flash::run.raysCast = 7;
-    flash::run.hitsRegistered = 3;
+    part::flash_run::record.raysCast = 7;
+    part::flash_run::record.hitsRegistered = 3;
     host.runFrames(1);
     EXPECT_EQ(valueOf("Rays casted this tick:"), "7");
     EXPECT_EQ(valueOf("Hits registered this tick:"), "3");
-    EXPECT_EQ(flash::run.raysCast, 0u);
-    EXPECT_EQ(flash::run.hitsRegistered, 0u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 0u);
+    EXPECT_EQ(part::flash_run::record.hitsRegistered, 0u);
     host.runFrames(1);
     EXPECT_EQ(valueOf("Rays casted this tick:"), "0");
 }
 
 TEST_F(OverlayTest, WithTheSwitchClearNothingIsDrawnAndTheCountersStay) {
     startWithOverlay(false);
-    flash::run.raysCast = 7;
+    part::flash_run::record.raysCast = 7;
     host.runFrames(1);
     EXPECT_THAT(debugRows(), IsEmpty());
     EXPECT_TRUE(host.frame().callsOf("_GET_SCREEN_ACTIVE_RESOLUTION").empty());
-    EXPECT_EQ(flash::run.raysCast, 7u);
+    EXPECT_EQ(part::flash_run::record.raysCast, 7u);
 }
 
 TEST_F(OverlayTest, FollowsTheMenuAndTheSwitches) {
@@ -261,7 +261,7 @@ TEST_F(OverlayTest, FollowsTheMenuAndTheSwitches) {
     host.runFrames(1);
     EXPECT_EQ(valueOf("Menu Open"), "1");
     EXPECT_EQ(valueOf("Menu Selection"), "0");
-    settingsfile::record.debugHud = 0;
+    part::settings::record.debugHud = 0;
     host.runFrames(1);
     EXPECT_THAT(debugRows(), IsEmpty());
 }

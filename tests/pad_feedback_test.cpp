@@ -67,7 +67,7 @@ TEST_F(KeyRepeatTest, AKeyWhoseFirstEventIsARepeatCountsAsHeld) {
     host.keyEvent(keyJ, false, true); // down before: the key was held through the load
     EXPECT_TRUE(isKeyHeld(keyJ));
     host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(PadMenuTest, EachPressOfTheWholeComboOpensOrClosesTheMenuWithTheMenuKeysS
     startWithPad();
     host.controllers[0].buttons = pad::lb | pad::rb;
     host.runFrames(1);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
     // Held for a second: it does not repeat.
     int sounded = 0;
@@ -70,14 +70,14 @@ TEST_F(PadMenuTest, EachPressOfTheWholeComboOpensOrClosesTheMenuWithTheMenuKeysS
         host.runFrames(1);
         sounded += static_cast<int>(sounds().size());
     }
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     EXPECT_EQ(sounded, 0);
     EXPECT_EQ(rows(), mainPage);
     host.controllers[0].buttons = 0;
     host.runFrames(1);
 
     pressPad(pad::lb | pad::rb);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
 }
 
@@ -85,13 +85,13 @@ TEST_F(PadMenuTest, TheComboCountsOnlyWhenItsLastButtonJoins) {
     startWithPad();
     stepPad(pad::lb);
     stepPad(pad::rb);
-    EXPECT_FALSE(menu::state.menuOpen) << "half the combination at a time";
+    EXPECT_FALSE(part::menu::record.menuOpen) << "half the combination at a time";
     host.controllers[0].buttons = pad::lb;
     host.runFrames(5);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     host.controllers[0].buttons = pad::lb | pad::rb | pad::a; // more buttons do not hurt
     host.runFrames(1);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
 }
 
 TEST_F(PadMenuTest, TheDpadAndAWalkThePagesAndBClosesTheMenu) {
@@ -102,7 +102,7 @@ TEST_F(PadMenuTest, TheDpadAndAWalkThePagesAndBClosesTheMenu) {
     idle();
     stepPad(pad::dpadDown);
     stepPad(pad::dpadUp);
-    EXPECT_EQ(menu::state.menuSelection, 1);
+    EXPECT_EQ(part::menu::record.menuSelection, 1);
     stepPad(pad::dpadUp);
     pressPad(pad::a); // "Mod Settings"
     EXPECT_THAT(sounds(), ElementsAre("SELECT"));
@@ -119,7 +119,7 @@ TEST_F(PadMenuTest, TheDpadAndAWalkThePagesAndBClosesTheMenu) {
     EXPECT_EQ(settings.slowmoStep, 4);
 
     pressPad(pad::b);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     EXPECT_THAT(sounds(), ElementsAre("CANCEL"));
     idle();
     stepPad(pad::lb | pad::rb);
@@ -130,17 +130,18 @@ TEST_F(PadMenuTest, TheControllerHotkeysRestWhileThePadDrivesTheMenuAndTheKeyboa
     startWithPad();
     stepPad(pad::lb | pad::rb);
     stepPad(pad::rightThumb); // the toggle's button
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
     step(vk::j);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled) << "its keyboard key still acts";
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled) << "its keyboard key still acts";
     stepPad(pad::dpadLeft); // slow down's button moves nothing but the menu
     EXPECT_EQ(settings.timescale, 100);
     stepPad(pad::dpadDown); // Flash mode's button
-    EXPECT_FALSE(flash::run.flashModeEnabled);
+    EXPECT_FALSE(part::flash_run::record.flashModeEnabled);
 
     stepPad(pad::b);
     stepPad(pad::rightThumb);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled) << "with the menu closed the button acts again";
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled)
+        << "with the menu closed the button acts again";
 }
 
 TEST_F(PadMenuTest, TheGamesControlsAreHeldOffOnEveryTickOfAPadDrivenMenuOnly) {
@@ -168,14 +169,14 @@ TEST_F(PadMenuTest, WithNoComboTheControllerLeavesTheMenuAloneAndItsHotkeysAct) 
     startWithPad("");
     EXPECT_EQ(settings.padMenuCombo, 0u);
     stepPad(0xFFFF);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
     openMenu();
-    ASSERT_TRUE(menu::state.menuOpen);
+    ASSERT_TRUE(part::menu::record.menuOpen);
     stepPad(pad::dpadDown | pad::a); // the Flash button; nothing for the menu
-    EXPECT_EQ(menu::state.menuSelection, 0);
-    EXPECT_TRUE(flash::run.flashModeEnabled);
+    EXPECT_EQ(part::menu::record.menuSelection, 0);
+    EXPECT_TRUE(part::flash_run::record.flashModeEnabled);
     stepPad(pad::b);
-    EXPECT_TRUE(menu::state.menuOpen);
+    EXPECT_TRUE(part::menu::record.menuOpen);
     for (int frame = 0; frame < 3; ++frame) {
         host.runFrames(1);
         EXPECT_THAT(host.frame().callsOf("DISABLE_CONTROL_ACTION"), IsEmpty());
@@ -187,7 +188,7 @@ TEST_F(PadMenuTest, AComboOfBitsNoButtonHasNeverCompletes) {
     stepPad(0xFFFF);
     stepPad(0);
     stepPad(0xFFFF);
-    EXPECT_FALSE(menu::state.menuOpen);
+    EXPECT_FALSE(part::menu::record.menuOpen);
 }
 
 TEST_F(PadMenuTest, AFirstStartSavesTheComboAfterTheOtherKeysInItsOwnSection) {

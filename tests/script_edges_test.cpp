@@ -28,7 +28,7 @@ TEST_F(ScriptEdgesTest, ATickThatThrowsLosesOnlyItselfAndTheScriptRunsOn) {
     host.runFrames(8);
     press(74);
     host.runFrames(1);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled) << "the hotkeys still work";
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled) << "the hotkeys still work";
 }
 
 TEST_F(ScriptEdgesTest, AStartUpThatThrowsStillLeavesTheTicksRunning) {

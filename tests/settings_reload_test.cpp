@@ -74,11 +74,11 @@ TEST_F(SettingsReloadTest, AnEditActsWithinASecondAndIsNotWrittenBack) {
     press(keyJ);
     host.runFrames(2);
     release(keyJ);
-    EXPECT_FALSE(slowmo::state.slowmoEnabled);
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled);
     press(75);
     host.runFrames(1);
     release(75);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
 }
 
 TEST_F(SettingsReloadTest, ThePlugInsOwnWritesNeverCauseARead) {

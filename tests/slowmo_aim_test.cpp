@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AimTest, WithTheKeyAt0TheAimNativesAreNotCalledOutsideFlashMode) {
     readyToAim();
-    settingsfile::record.slowmoWhileAiming = 0;
+    part::settings::record.slowmoWhileAiming = 0;
     host.world.freeAiming = true;
     host.world.lockedOn = true;
     const int freeBefore = calls("IS_PLAYER_FREE_AIMING");
@@ -162,7 +162,7 @@ TEST_F(AimTest, TheKeySetWhileAimingActsAtTheNextTick) {
     aim();
     aim();
     EXPECT_FALSE(isSlowmoEnabled());
-    settingsfile::record.slowmoWhileAiming = 1;
+    part::settings::record.slowmoWhileAiming = 1;
     aim();
     EXPECT_TRUE(isSlowmoEnabled());
 }

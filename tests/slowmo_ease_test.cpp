@@ -197,7 +197,7 @@ TEST_F(EaseTest, AnEaseOutsideItsRangeIsHeldToIt) {
     tap(vk::j);
     EXPECT_THAT(host.frame().timeScales, ElementsAre(0.5f, 1.0f)) << "whole, as without an ease";
 
-    settingsfile::record.slowmoEase = 90000;
+    part::settings::record.slowmoEase = 90000;
     host.frameMs = 2500;
     tap(vk::j);
     EXPECT_EQ(scalesOver(2), (Scales{{0.75f}, {0.5f}})) << "half of 5000 ms, then all of it";
@@ -210,7 +210,7 @@ TEST_F(EaseTest, FlashModeFollowsTheStrengthAtOnceWhileTheScaleEases) {
     host.runFrames(2);
     ASSERT_LT(host.world.timeScale, 1.0f);
     ASSERT_GT(host.world.timeScale, 0.5f);
-    EXPECT_EQ(flash::run.inverseTimeScale, 2.0f);
+    EXPECT_EQ(part::flash_run::record.inverseTimeScale, 2.0f);
 }
 
 } // namespace

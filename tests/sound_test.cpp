@@ -260,7 +260,7 @@ TEST_F(SoundTest, AMissingFileRaisesTheErrorBoxWhichHoldsTheScript) {
     startWith();
     host.runFrames(8);
     press(74); // slow motion on: plays Kronavell\sounds\slowdown.wav
-    settingsfile::record.timescale = 50;
+    part::settings::record.timescale = 50;
     host.runFrames(1);
     ASSERT_TRUE(host.messageBoxOpen());
     ASSERT_EQ(host.messageBoxes.size(), 1u);

@@ -131,7 +131,7 @@ TEST_F(StartUpTest, AFailedWriteIsSilentAndTheOldFileStaysWhole) {
 TEST_F(StartUpTest, ARestartReadsBackWhatThePreviousRunWrote) {
     writeSettingsFile("[Options]\nVolume=37\n[Startup]\nFirst Start=0\n");
     start();
-    settingsfile::record.volume = 12;
+    part::settings::record.volume = 12;
     saveSettings();
     restart();
     EXPECT_EQ(settings.volume, 12);
@@ -151,9 +151,9 @@ TEST_F(StartUpTest, TheFirstFrameTimeSpansTheWholeStartUp) {
     };
     host.load();
     host.runFrames(1);
-    EXPECT_EQ(frameclock::state.frameTime, 12);
+    EXPECT_EQ(part::frame_clock::record.frameTime, 12);
     host.runFrames(1);
-    EXPECT_EQ(frameclock::state.frameTime, host.frameMs);
+    EXPECT_EQ(part::frame_clock::record.frameTime, host.frameMs);
 }
 
 TEST_F(StartUpTest, CountdownsAndTheFrameTimeSurviveWeeksOfPlay) {
@@ -161,13 +161,13 @@ TEST_F(StartUpTest, CountdownsAndTheFrameTimeSurviveWeeksOfPlay) {
     start();
     // The shared cooldown has been falling for weeks and the process clock is about to wrap.
     restartHotkeyCooldown(std::numeric_limits<std::int32_t>::min() + 5);
-    menu::state.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
+    part::menu::record.menuNavCooldown = std::numeric_limits<std::int32_t>::min() + 5;
     host.processClockMs = std::numeric_limits<std::int32_t>::max() - 5;
-    frameclock::state.lastTickClock = host.processClockMs;
+    part::frame_clock::record.lastTickClock = host.processClockMs;
     host.runFrames(2);
-    EXPECT_EQ(frameclock::state.frameTime, host.frameMs);
+    EXPECT_EQ(part::frame_clock::record.frameTime, host.frameMs);
     EXPECT_EQ(hotkeyCooldown(), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(menu::state.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(part::menu::record.menuNavCooldown, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(StartUpTest, TheLibraryEntryRegistersAndUnregistersBoth) {

@@ -49,7 +49,7 @@ TEST_F(TimeScaleTest, ToggleSoundsFollowTheTimescaleAtTheMomentOfTheSwitch) {
     tap(vk::j);
     ASSERT_EQ(host.sounds.size(), 1u);
     EXPECT_EQ(host.sounds[0].image, scaled("slowdown.wav", 80 * 0.005f * 50.0f * 0.01f));
-    settingsfile::record.timescale = 20;
+    part::settings::record.timescale = 20;
     host.runFrames(7);
     tap(vk::j);
     ASSERT_EQ(host.sounds.size(), 2u);
@@ -62,7 +62,7 @@ TEST_F(TimeScaleTest, AtNormalSpeedTheSwitchAndTheShotAreSilent) {
     host.world.shooting = true;
     tap(vk::j);
     host.runFrames(3);
-    EXPECT_TRUE(slowmo::state.slowmoEnabled);
+    EXPECT_TRUE(part::timescale::record.slowmoEnabled);
     EXPECT_THAT(host.frame().timeScales, ElementsAre(1.0f));
     EXPECT_TRUE(host.sounds.empty());
 }
@@ -107,7 +107,7 @@ TEST_P(TimeScaleStepTest, StepsClampAndAreSavedAtOnce) {
     tap(c.key);
     EXPECT_EQ(settings.timescale, c.expected);
     EXPECT_THAT(readSettingsFile(), HasSubstr("Timescale=" + std::to_string(c.expected) + "\n"));
-    EXPECT_FALSE(slowmo::state.slowmoEnabled) << "a step works with slow motion off";
+    EXPECT_FALSE(part::timescale::record.slowmoEnabled) << "a step works with slow motion off";
     EXPECT_TRUE(host.sounds.empty());
 }
 

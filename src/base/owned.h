@@ -1,17 +1,33 @@
 #pragma once
 // A record that one part owns. Everyone reads it through a const view that costs no call (the
-// per-tick reads are many); only the owner's writer, a type the owner defines in its private
-// `name_state.h` (or its source file), can reach the writable record.
+// per-tick reads are many); only the part's own folder writes it, through `writable`.
+//
+// Every part spells it the same way, in a namespace named after its unit:
+//
+//     namespace part::menu {
+//     inline constinit Owned<MenuState> owned;               // the const view, for everyone
+//     inline constexpr MenuState& record = writable(owned);  // the writable record
+//     }
+//
+// scripts/check-layers.sh refuses `part::<unit>::` names other than `owned` outside the unit's
+// folder; tests and tools (outside src/) use them to set a situation up.
 namespace kv {
 
-template <class Record, class Writer> class Owned {
+template <class Record> class Owned;
+template <class Record> constexpr Record& writable(Owned<Record>& owned);
+
+template <class Record> class Owned {
   public:
     constexpr const Record& operator*() const { return record; }
     constexpr const Record* operator->() const { return &record; }
 
   private:
-    friend Writer;
+    friend constexpr Record& writable<Record>(Owned<Record>& owned);
     Record record{};
 };
+
+template <class Record> constexpr Record& writable(Owned<Record>& owned) {
+    return owned.record;
+}
 
 } // namespace kv

@@ -7,25 +7,25 @@
 
 namespace kv {
 
-namespace frameclock {
+namespace part::frame_clock {
 
 struct FrameClock {
     std::int32_t lastTickClock = 0;
     std::int32_t frameTime = 0;
 };
 
-struct Writer;
-inline constinit Owned<FrameClock, Writer> owned;
+inline constinit Owned<FrameClock> owned;
+inline constexpr FrameClock& record = writable(owned);
 
-} // namespace frameclock
+} // namespace part::frame_clock
 
 // The frame time of this tick.
 inline std::int32_t frameTime() {
-    return frameclock::owned->frameTime;
+    return part::frame_clock::owned->frameTime;
 }
 // The process-clock reading taken at this tick's frame-time measurement.
 inline std::int32_t tickClock() {
-    return frameclock::owned->lastTickClock;
+    return part::frame_clock::owned->lastTickClock;
 }
 // Start-up: takes the first process-clock reading.
 void startFrameClock();

@@ -5,26 +5,18 @@
 
 namespace kv {
 
-struct hotkeycooldown::Writer {
-    static constexpr std::int32_t& cooldown = owned.record;
-};
-
-namespace {
-
-constexpr std::int32_t& cooldown = hotkeycooldown::Writer::cooldown;
-
-} // namespace
+using part::hotkey_cooldown::record;
 
 void restartHotkeyCooldown(std::int32_t ms) {
-    cooldown = ms;
+    record.cooldown = ms;
 }
 
 void lowerHotkeyCooldown() {
-    lowerCountdown(cooldown, frameTime());
+    lowerCountdown(record.cooldown, frameTime());
 }
 
 void resetHotkeyCooldown() {
-    cooldown = 0;
+    record.cooldown = 0;
 }
 
 } // namespace kv

@@ -8,16 +8,20 @@
 
 namespace kv {
 
-namespace hotkeycooldown {
+namespace part::hotkey_cooldown {
 
-struct Writer;
-inline constinit Owned<std::int32_t, Writer> owned;
+struct HotkeyCooldown {
+    std::int32_t cooldown = 0;
+};
 
-} // namespace hotkeycooldown
+inline constinit Owned<HotkeyCooldown> owned;
+inline constexpr HotkeyCooldown& record = writable(owned);
+
+} // namespace part::hotkey_cooldown
 
 // Milliseconds of frame time left; a hotkey acts only while it is below 1.
 inline std::int32_t hotkeyCooldown() {
-    return *hotkeycooldown::owned;
+    return part::hotkey_cooldown::owned->cooldown;
 }
 // Restarts it, at the key cooldown setting unless told otherwise.
 void restartHotkeyCooldown(std::int32_t ms = settings.keyCooldown);

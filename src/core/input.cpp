@@ -2,7 +2,6 @@
 
 #include "core/frame_clock.h"
 #include "core/hotkey_cooldown.h"
-#include "core/input_state.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -10,7 +9,7 @@
 
 namespace kv {
 
-using input::state;
+using part::input::record;
 
 namespace {
 
@@ -23,34 +22,34 @@ constexpr std::int32_t emptySlotPauseMs = 1000;
 // Whether an empty slot's pause is still running at the tick's clock. A pause that reaches
 // further ahead than its own length (the clock was set back) has ended.
 bool emptySlotPaused() {
-    if (!state.padSlotEmpty) {
+    if (!record.padSlotEmpty) {
         return false;
     }
     const auto remaining =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(state.padAskAgainAtMs) -
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(record.padAskAgainAtMs) -
                                   static_cast<std::uint32_t>(tickClock()));
     return remaining > 0 && remaining <= emptySlotPauseMs;
 }
 
 // The button word of controllerPort on this tick: read once, on the first test that needs it.
 std::uint16_t padButtons() {
-    if (state.padReadThisTick) {
-        return state.padButtonsThisTick;
+    if (record.padReadThisTick) {
+        return record.padButtonsThisTick;
     }
-    state.padReadThisTick = true;
-    state.padButtonsThisTick = 0;
+    record.padReadThisTick = true;
+    record.padButtonsThisTick = 0;
     if (emptySlotPaused()) {
         return 0;
     }
     platform::PadState pad; // zeroed: a failed read leaves no button pressed
-    if (platform::padGetState(state.controllerPort, pad) != 0) {
-        state.padSlotEmpty = true;
-        state.padAskAgainAtMs =
+    if (platform::padGetState(record.controllerPort, pad) != 0) {
+        record.padSlotEmpty = true;
+        record.padAskAgainAtMs =
             static_cast<std::int32_t>(static_cast<std::uint32_t>(tickClock()) + emptySlotPauseMs);
         return 0;
     }
-    state.padSlotEmpty = false;
-    state.padButtonsThisTick = pad.buttons;
+    record.padSlotEmpty = false;
+    record.padButtonsThisTick = pad.buttons;
     return pad.buttons;
 }
 
@@ -64,7 +63,7 @@ void keyboardHandler(std::uint32_t key, std::uint16_t /*repeats*/, std::uint8_t 
         if (key >= keyStateCount) {
             return;
         }
-        KeyState& entry = state.keyStates[key];
+        KeyState& entry = record.keyStates[key];
         entry.time.store(platform::tickCount(), std::memory_order_relaxed);
         entry.isWithAlt.store(static_cast<std::uint32_t>(isWithAlt), std::memory_order_relaxed);
         entry.wasDownBefore.store(static_cast<std::uint32_t>(wasDownBefore),
@@ -81,7 +80,7 @@ void keyboardHandler(std::uint32_t key, std::uint16_t /*repeats*/, std::uint8_t 
 
 void spendKeyPress(std::uint32_t key) {
     if (key < keyStateCount) {
-        state.keyStates[key].spent.store(true, std::memory_order_relaxed);
+        record.keyStates[key].spent.store(true, std::memory_order_relaxed);
     }
 }
 
@@ -89,7 +88,7 @@ bool isKeyHeld(std::uint32_t key) {
     if (key >= keyStateCount) {
         return false;
     }
-    const KeyState& entry = state.keyStates[key];
+    const KeyState& entry = record.keyStates[key];
     if (!entry.hadEvent.load(std::memory_order_relaxed) ||
         entry.spent.load(std::memory_order_relaxed)) {
         return false;
@@ -126,8 +125,8 @@ bool isPadButtonDown(std::uint32_t buttonMask) {
 }
 
 void startRumble(std::uint16_t leftMotor, std::uint16_t rightMotor, std::uint32_t ticks) {
-    platform::padSetVibration(state.controllerPort, leftMotor, rightMotor);
-    state.rumbleTicks = ticks;
+    platform::padSetVibration(record.controllerPort, leftMotor, rightMotor);
+    record.rumbleTicks = ticks;
 }
 
 bool arePadButtonsDown(std::uint32_t buttonMask) {
@@ -135,33 +134,33 @@ bool arePadButtonsDown(std::uint32_t buttonMask) {
 }
 
 void startControllerTick() {
-    state.padReadThisTick = false;
+    record.padReadThisTick = false;
 }
 
 void rumbleCountdown() {
     // The motors are written only when a rumble ends: writing them on idle ticks would cut short
     // the game's own vibration on the same controller, and costs a write every frame.
-    if (state.rumbleTicks == 0) {
+    if (record.rumbleTicks == 0) {
         return;
     }
-    --state.rumbleTicks;
-    if (state.rumbleTicks == 0) {
-        platform::padSetVibration(state.controllerPort, 0, 0);
+    --record.rumbleTicks;
+    if (record.rumbleTicks == 0) {
+        platform::padSetVibration(record.controllerPort, 0, 0);
     }
 }
 
 void detectControllers() {
-    state.controllerPorts = findControllers();
-    state.controllerPort = state.controllerPorts.empty() ? 0 : state.controllerPorts.front();
+    record.controllerPorts = findControllers();
+    record.controllerPort = record.controllerPorts.empty() ? 0 : record.controllerPorts.front();
 }
 
 const KeyState& keyState(std::uint32_t key) {
     static const KeyState none;
-    return key < keyStateCount ? state.keyStates[key] : none;
+    return key < keyStateCount ? record.keyStates[key] : none;
 }
 
 void resetInput() {
-    for (KeyState& entry : state.keyStates) {
+    for (KeyState& entry : record.keyStates) {
         entry.time.store(0, std::memory_order_relaxed);
         entry.isWithAlt.store(0, std::memory_order_relaxed);
         entry.wasDownBefore.store(0, std::memory_order_relaxed);
@@ -169,13 +168,13 @@ void resetInput() {
         entry.hadEvent.store(false, std::memory_order_relaxed);
         entry.spent.store(false, std::memory_order_relaxed);
     }
-    state.controllerPorts = {};
-    state.controllerPort = 0;
-    state.rumbleTicks = 0;
-    state.padReadThisTick = false;
-    state.padButtonsThisTick = 0;
-    state.padSlotEmpty = false;
-    state.padAskAgainAtMs = 0;
+    record.controllerPorts = {};
+    record.controllerPort = 0;
+    record.rumbleTicks = 0;
+    record.padReadThisTick = false;
+    record.padButtonsThisTick = 0;
+    record.padSlotEmpty = false;
+    record.padAskAgainAtMs = 0;
 }
 
 } // namespace kv

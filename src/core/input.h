@@ -27,7 +27,7 @@ struct KeyState {
 
 inline constexpr std::size_t keyStateCount = 255; // virtual-key codes 0 to 254
 
-namespace input {
+namespace part::input {
 
 struct InputState {
     std::array<KeyState, keyStateCount> keyStates;
@@ -44,10 +44,10 @@ struct InputState {
     std::int32_t padAskAgainAtMs = 0;
 };
 
-struct Writer;
-inline constinit Owned<InputState, Writer> owned;
+inline constinit Owned<InputState> owned;
+inline constexpr InputState& record = writable(owned);
 
-} // namespace input
+} // namespace part::input
 
 // The last event of a key code; a code of 255 or more reads as one that never had an event.
 const KeyState& keyState(std::uint32_t key);
@@ -86,19 +86,19 @@ void startControllerTick();
 void detectControllers();
 // The user indices that answered at start-up, in order.
 inline const std::vector<std::uint32_t>& controllerPorts() {
-    return input::owned->controllerPorts;
+    return part::input::owned->controllerPorts;
 }
 // How many controllers answered at start-up.
 inline std::uint32_t controllerCount() {
-    return static_cast<std::uint32_t>(input::owned->controllerPorts.size());
+    return static_cast<std::uint32_t>(part::input::owned->controllerPorts.size());
 }
 // The user index of the controller in use.
 inline std::uint32_t controllerPort() {
-    return input::owned->controllerPort;
+    return part::input::owned->controllerPort;
 }
 // Ticks of rumble left.
 inline std::uint32_t rumbleTicksLeft() {
-    return input::owned->rumbleTicks;
+    return part::input::owned->rumbleTicks;
 }
 // No key events, no controllers and no rumble, as at load.
 void resetInput();

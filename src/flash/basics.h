@@ -3,7 +3,7 @@
 // takes radians), the game controls it reads, and the frame time it acts on with the whole 20-ms
 // steps by which speed changes and turning scale.
 #include "core/frame_clock.h"
-#include "flash/flash_run_state.h"
+#include "flash/flash_run.h"
 #include "host/natives.h"
 
 #include <algorithm>
@@ -71,13 +71,15 @@ inline std::int32_t flashFrameTime() {
 // Whole 20-ms steps in this tick's bounded frame time plus the part of a step the ticks before
 // left over (flashStepCarry): 0 below 20 ms in all. Speed changes and turning scale with it.
 inline float frameSteps() {
-    return static_cast<float>((flashFrameTime() + flash::run.flashStepCarry) / flashStepMs);
+    return static_cast<float>((flashFrameTime() + part::flash_run::record.flashStepCarry) /
+                              flashStepMs);
 }
 
 // Ends a Flash tick: the part of a step this tick did not use waits for the next one, so the steps
 // follow real time at any frame rate (16-ms ticks step four times in five).
 inline void carryStepRemainder() {
-    flash::run.flashStepCarry = (flashFrameTime() + flash::run.flashStepCarry) % flashStepMs;
+    part::flash_run::record.flashStepCarry =
+        (flashFrameTime() + part::flash_run::record.flashStepCarry) % flashStepMs;
 }
 
 } // namespace kv

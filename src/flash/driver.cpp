@@ -2,7 +2,7 @@
 
 #include "flash/basics.h"
 #include "flash/effects.h"
-#include "flash/flash_run_state.h"
+#include "flash/flash_run.h"
 #include "flash/running.h"
 #include "flash/surfaces.h"
 #include "host/natives.h"
@@ -11,7 +11,7 @@
 
 namespace kv {
 
-using flash::run;
+using part::flash_run::record;
 
 namespace {
 
@@ -25,33 +25,33 @@ constexpr double gravityPerMs = 0.00981; // 9.81 m/s^2, per millisecond of frame
 
 // Reads the player's state; runs every tick, Flash mode on or off, for the debug overlay.
 void samplePlayer() {
-    run.playerId = call<Player>(n::PLAYER_ID);
-    run.playerPed = call<Ped>(n::PLAYER_PED_ID);
-    const Vector3 position = call<Vector3>(n::GET_ENTITY_COORDS, run.playerPed, 1);
-    run.playerX = position.x;
-    run.playerY = position.y;
-    run.playerZ = position.z;
-    run.facingHeading = call<float>(n::GET_ENTITY_HEADING, run.playerPed);
-    run.calculatedHeading = run.facingHeading;
+    record.playerId = call<Player>(n::PLAYER_ID);
+    record.playerPed = call<Ped>(n::PLAYER_PED_ID);
+    const Vector3 position = call<Vector3>(n::GET_ENTITY_COORDS, record.playerPed, 1);
+    record.playerX = position.x;
+    record.playerY = position.y;
+    record.playerZ = position.z;
+    record.facingHeading = call<float>(n::GET_ENTITY_HEADING, record.playerPed);
+    record.calculatedHeading = record.facingHeading;
     // The camera's yaw runs from -180 to 180; the run's headings from 0 to 360.
     const bool negativeYaw = call<Vector3>(n::GET_GAMEPLAY_CAM_ROT, 0).z < 0.0f;
     // Read a second time, not reused: the game is asked twice per tick, and the sign test above
     // belongs to the first answer.
-    run.cameraYaw = call<Vector3>(n::GET_GAMEPLAY_CAM_ROT, 0).z;
+    record.cameraYaw = call<Vector3>(n::GET_GAMEPLAY_CAM_ROT, 0).z;
     if (negativeYaw) {
-        run.cameraYaw += 360.0f;
+        record.cameraYaw += 360.0f;
     }
     // A stopped game would ask for an infinite speed: it gets the factor of 4 % instead.
-    run.inverseTimeScale =
+    record.inverseTimeScale =
         settings.timescale == 0 ? 25.0f : 100.0f / static_cast<float>(settings.timescale);
 }
 
 bool pedIs(const host::Native& test) {
-    return call<bool>(test, run.playerPed);
+    return call<bool>(test, record.playerPed);
 }
 
 float heightAboveGround() {
-    return call<float>(n::GET_ENTITY_HEIGHT_ABOVE_GROUND, run.playerPed);
+    return call<float>(n::GET_ENTITY_HEIGHT_ABOVE_GROUND, record.playerPed);
 }
 
 // Sprinting, or running without it when the option asks for that.
@@ -65,16 +65,16 @@ bool hasFooting() {
     if (heightAboveGround() < footingHeight && !pedIs(n::IS_PED_SWIMMING)) {
         return true;
     }
-    if (settings.walkOnWater && run.playerZ - run.waterHeight < footingHeight) {
+    if (settings.walkOnWater && record.playerZ - record.waterHeight < footingHeight) {
         return true;
     }
-    return run.flashState == flashOnWall;
+    return record.flashState == flashOnWall;
 }
 
 bool groundRunningApplies() {
     return moving() && !pedIs(n::IS_PED_RAGDOLL) && !pedIs(n::IS_PED_GETTING_UP) && hasFooting() &&
-           !call<bool>(n::IS_PED_IN_ANY_VEHICLE, run.playerPed, 1) &&
-           !call<bool>(n::IS_PLAYER_FREE_AIMING, run.playerId);
+           !call<bool>(n::IS_PED_IN_ANY_VEHICLE, record.playerPed, 1) &&
+           !call<bool>(n::IS_PLAYER_FREE_AIMING, record.playerId);
 }
 
 bool airborneApplies() {
@@ -89,31 +89,32 @@ void runOnGround() {
         emitSparks();
     }
     applyMotionBlur();
-    run.flashAnimDict = "move_m@generic";
-    run.flashAnimName = "sprint";
+    record.flashAnimDict = "move_m@generic";
+    record.flashAnimName = "sprint";
     updateFlashAnimation();
     updateFlashSpeed();
     steerFlash(groundSteering);
-    run.velocityZ = call<Vector3>(n::GET_ENTITY_VELOCITY, run.playerPed).z;
+    record.velocityZ = call<Vector3>(n::GET_ENTITY_VELOCITY, record.playerPed).z;
     applyFlashMotion();
     followGround();
     runOnWall();
 }
 
 void flyThroughAir() {
-    run.velocityZ = static_cast<float>(static_cast<double>(run.velocityZ) -
-                                       static_cast<double>(flashFrameTime()) * gravityPerMs);
+    record.velocityZ = static_cast<float>(static_cast<double>(record.velocityZ) -
+                                          static_cast<double>(flashFrameTime()) * gravityPerMs);
     // The fall grows with real frame time; in slow motion the ped gets it scaled down by the
     // inverse time scale, while velocityZ itself keeps growing undivided.
-    const float fall = isSlowmoEnabled() ? run.velocityZ / run.inverseTimeScale : run.velocityZ;
-    call(n::SET_ENTITY_VELOCITY, run.playerPed, run.velocityX, run.velocityY, fall);
-    run.flashState = flashAirborne;
+    const float fall =
+        isSlowmoEnabled() ? record.velocityZ / record.inverseTimeScale : record.velocityZ;
+    call(n::SET_ENTITY_VELOCITY, record.playerPed, record.velocityX, record.velocityY, fall);
+    record.flashState = flashAirborne;
     applyMotionBlur();
     steerFlash(airSteering);
     applyFlashMotion();
     runOnWall();
-    run.flashAnimDict = "amb@world_human_hiker_standing@male@";
-    run.flashAnimName = "idle";
+    record.flashAnimDict = "amb@world_human_hiker_standing@male@";
+    record.flashAnimName = "idle";
     updateFlashAnimation();
     if (settings.particleFx == 1) {
         emitSparks();
@@ -123,12 +124,12 @@ void flyThroughAir() {
 // Flash mode is on but leaves the ped to the game: the clip ends and the speed follows the ped,
 // so a later run starts from it.
 void standBy() {
-    if (run.animationRuns) {
+    if (record.animationRuns) {
         stopFlashAnimation();
-        run.animationRuns = false;
+        record.animationRuns = false;
     }
-    run.calculatedSpeed = call<float>(n::GET_ENTITY_SPEED, run.playerPed);
-    run.flashState = flashStandingBy;
+    record.calculatedSpeed = call<float>(n::GET_ENTITY_SPEED, record.playerPed);
+    record.flashState = flashStandingBy;
 }
 
 } // namespace
@@ -137,11 +138,11 @@ void flashTick() {
     // The probe counts the overlay shows are this tick's alone. They are counted only with the
     // debug HUD on, and kept while it is off.
     if (settings.debugHud) {
-        run.raysCast = 0;
-        run.hitsRegistered = 0;
+        record.raysCast = 0;
+        record.hitsRegistered = 0;
     }
     samplePlayer();
-    if (!run.flashModeEnabled) {
+    if (!record.flashModeEnabled) {
         return;
     }
     if (groundRunningApplies()) {

@@ -1,6 +1,6 @@
 #include "flash/effects.h"
 
-#include "flash/flash_run_state.h"
+#include "flash/flash_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 
@@ -8,7 +8,7 @@
 
 namespace kv {
 
-using flash::run;
+using part::flash_run::record;
 
 namespace {
 
@@ -37,40 +37,40 @@ std::int32_t startSparkAt(Ped ped, std::int32_t bone) {
 } // namespace
 
 void updateFlashAnimation() {
-    call(n::REQUEST_ANIM_DICT, run.flashAnimDict);
-    if (!run.animationRuns && run.calculatedSpeed > 0.5f) {
+    call(n::REQUEST_ANIM_DICT, record.flashAnimDict);
+    if (!record.animationRuns && record.calculatedSpeed > 0.5f) {
         const Ped ped = call<Ped>(n::PLAYER_PED_ID);
-        call(n::TASK_PLAY_ANIM, ped, run.flashAnimDict, run.flashAnimName, 8.0f, -8.0f, -1, 9, 0.0f,
-             0, 0, 0);
-        run.animationRuns = true;
+        call(n::TASK_PLAY_ANIM, ped, record.flashAnimDict, record.flashAnimName, 8.0f, -8.0f, -1, 9,
+             0.0f, 0, 0, 0);
+        record.animationRuns = true;
     }
-    if (run.calculatedSpeed == 0.0f && run.animationRuns) {
+    if (record.calculatedSpeed == 0.0f && record.animationRuns) {
         stopFlashAnimation();
-        run.animationRuns = false;
+        record.animationRuns = false;
     }
-    call(n::REMOVE_ANIM_DICT, run.flashAnimDict);
+    call(n::REMOVE_ANIM_DICT, record.flashAnimDict);
 }
 
 void stopFlashAnimation() {
-    call(n::TASK_FORCE_MOTION_STATE, run.playerPed, ownMotionState, 0);
+    call(n::TASK_FORCE_MOTION_STATE, record.playerPed, ownMotionState, 0);
 }
 
 void setRunAnimationRate() {
-    call(n::SET_ANIM_RATE, run.playerPed, run.calculatedSpeed * animationRatePerSpeed, 0, 0);
+    call(n::SET_ANIM_RATE, record.playerPed, record.calculatedSpeed * animationRatePerSpeed, 0, 0);
 }
 
 void emitSparks() {
-    const Ped ped = run.playerPed;
+    const Ped ped = record.playerPed;
     if (!call<bool>(n::HAS_NAMED_PTFX_ASSET_LOADED, sparkAsset)) {
         call(n::REQUEST_NAMED_PTFX_ASSET, sparkAsset); // loads in the background; no wait
     }
-    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, run.sparkHandle)) {
+    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, record.sparkHandle)) {
         startSparkAt(ped, leftFootBone);
     }
     // The same handle is tested again, not the left burst's answer reused: the game is asked once
     // per foot, and only the right foot's burst is kept as the handle.
-    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, run.sparkHandle)) {
-        run.sparkHandle = startSparkAt(ped, rightFootBone);
+    if (!call<bool>(n::DOES_PARTICLE_FX_LOOPED_EXIST, record.sparkHandle)) {
+        record.sparkHandle = startSparkAt(ped, rightFootBone);
     }
 }
 

@@ -58,19 +58,19 @@ struct FlashRun {
     std::int32_t sparkHandle = 0;
 };
 
-namespace flash {
+namespace part::flash_run {
 
-struct Writer;
-inline constinit Owned<FlashRun, Writer> owned;
+inline constinit Owned<FlashRun> owned;
+inline constexpr FlashRun& record = writable(owned);
 
-} // namespace flash
+} // namespace part::flash_run
 
 // Hotkey: turns Flash mode on and off.
 void toggleFlashMode();
 
 // The run, read-only.
 inline const FlashRun& flashRun() {
-    return *flash::owned;
+    return *part::flash_run::owned;
 }
 // The run at its at-load values.
 void resetFlashRun();

@@ -1,13 +1,13 @@
 #include "flash/running.h"
 
 #include "flash/basics.h"
-#include "flash/flash_run_state.h"
+#include "flash/flash_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 
 namespace kv {
 
-using flash::run;
+using part::flash_run::record;
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr float coastingShare = 0.013333334f; // forward released: 1/75
 } // namespace
 
 void updateFlashSpeed() {
-    float& speed = run.calculatedSpeed;
-    const float scale = run.inverseTimeScale;
+    float& speed = record.calculatedSpeed;
+    const float scale = record.inverseTimeScale;
     const float steps = frameSteps();
     const float cap = scale * capPerInverseTimeScale;
 
@@ -66,7 +66,7 @@ bool within(float value, float low, float high) {
 // Turns the heading h toward the camera: it snaps to the camera inside a window of 5 x factor
 // below to 10 x factor above h, and otherwise turns 7 x factor degrees per step the shorter way.
 float turnTowardCamera(float h, float factor, float steps) {
-    const float c = run.cameraYaw;
+    const float c = record.cameraYaw;
     const float low = h - 5.0f * factor;
     const float high = h + 10.0f * factor;
     if (within(c, low, high) || within(c - 360.0f, low, high) || within(c + 360.0f, low, high)) {
@@ -83,56 +83,56 @@ float turnTowardCamera(float h, float factor, float steps) {
 
 void steerFlash(float factor) {
     const float steps = frameSteps();
-    run.facingHeading = call<float>(n::GET_ENTITY_HEADING, run.playerPed);
+    record.facingHeading = call<float>(n::GET_ENTITY_HEADING, record.playerPed);
 
     // First person: the ped faces the camera's way and runs up to 45 degrees to either side.
     if (firstPerson()) {
-        run.facingHeading = run.cameraYaw;
-        run.calculatedHeading = run.cameraYaw;
+        record.facingHeading = record.cameraYaw;
+        record.calculatedHeading = record.cameraYaw;
         if (controlValue(leftControl) > controlAtRest) {
-            run.calculatedHeading += 45.0f * factor;
+            record.calculatedHeading += 45.0f * factor;
         }
         if (controlValue(rightControl) > controlAtRest) {
-            run.calculatedHeading -= 45.0f * factor;
+            record.calculatedHeading -= 45.0f * factor;
         }
     }
 
     // Camera steering, suspended by any left or right input.
     if (settings.cameraSteering && controlValue(leftControl) == controlAtRest &&
         controlValue(rightControl) == controlAtRest && !firstPerson()) {
-        const float h = turnTowardCamera(run.facingHeading, factor, steps);
-        run.facingHeading = h;
-        run.calculatedHeading = h;
+        const float h = turnTowardCamera(record.facingHeading, factor, steps);
+        record.facingHeading = h;
+        record.calculatedHeading = h;
     }
 
     // Manual turning, in proportion to the control's deflection.
     if (!firstPerson()) {
         if (controlValue(leftControl) > controlAtRest) {
             const std::int32_t v = controlValue(leftControl);
-            run.facingHeading +=
+            record.facingHeading +=
                 steps * factor * static_cast<float>(v - controlAtRest) * turnPerUnit;
-            if (run.facingHeading > 360.0f) {
-                run.facingHeading = wrapDegrees(run.facingHeading);
+            if (record.facingHeading > 360.0f) {
+                record.facingHeading = wrapDegrees(record.facingHeading);
             }
         } else if (controlValue(rightControl) > controlAtRest) {
             const std::int32_t v = controlValue(rightControl);
-            run.facingHeading +=
+            record.facingHeading +=
                 static_cast<float>(v - controlAtRest) * (steps * factor) * -turnPerUnit;
         }
-        run.calculatedHeading = run.facingHeading;
+        record.calculatedHeading = record.facingHeading;
     }
 }
 
 void applyFlashMotion() {
-    run.calculatedHeading = wrapDegrees(run.calculatedHeading);
-    run.facingHeading = wrapDegrees(run.facingHeading);
-    host::call(natives::SET_ENTITY_HEADING, run.playerPed, run.facingHeading);
+    record.calculatedHeading = wrapDegrees(record.calculatedHeading);
+    record.facingHeading = wrapDegrees(record.facingHeading);
+    host::call(natives::SET_ENTITY_HEADING, record.playerPed, record.facingHeading);
 
-    const Direction velocity = headingDirection(run.calculatedHeading, run.calculatedSpeed);
-    run.velocityX = velocity.x;
-    run.velocityY = velocity.y;
-    host::call(natives::SET_ENTITY_VELOCITY, run.playerPed, run.velocityX, run.velocityY,
-               run.velocityZ);
+    const Direction velocity = headingDirection(record.calculatedHeading, record.calculatedSpeed);
+    record.velocityX = velocity.x;
+    record.velocityY = velocity.y;
+    host::call(natives::SET_ENTITY_VELOCITY, record.playerPed, record.velocityX, record.velocityY,
+               record.velocityZ);
 }
 
 } // namespace kv

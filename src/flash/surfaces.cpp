@@ -3,7 +3,7 @@
 #include "draw/draw.h"
 #include "flash/basics.h"
 #include "flash/effects.h"
-#include "flash/flash_run_state.h"
+#include "flash/flash_run.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 #include "slowmo/timescale.h"
@@ -12,7 +12,7 @@
 
 namespace kv {
 
-using flash::run;
+using part::flash_run::record;
 
 namespace {
 
@@ -43,9 +43,9 @@ void castProbe(float startX, float startY, float startZ, float endX, float endY,
     if (settings.debugHud) {
         markWorldPoint(endX, endY, endZ, 0);
         markWorldPoint(endPoint.x, endPoint.y, endPoint.z, 255);
-        ++run.raysCast;
+        ++record.raysCast;
         if (hit != 0) {
-            ++run.hitsRegistered;
+            ++record.hitsRegistered;
         }
     }
 }
@@ -75,50 +75,52 @@ void sampleWaterAndGround() {
     // ped.
     float reported = noWater;
     const bool water =
-        call<bool>(n::GET_WATER_HEIGHT, run.playerX, run.playerY, run.playerZ, &reported);
-    run.waterHeight = water ? reported : noWater;
+        call<bool>(n::GET_WATER_HEIGHT, record.playerX, record.playerY, record.playerZ, &reported);
+    record.waterHeight = water ? reported : noWater;
 
     std::int32_t hit = 0;
     Vector3 end;
-    castProbe(run.playerX, run.playerY, run.playerZ, run.playerX, run.playerY,
-              run.playerZ - probeDepth, hit, end);
-    run.groundHeight = hit != 0 ? end.z : noGround;
+    castProbe(record.playerX, record.playerY, record.playerZ, record.playerX, record.playerY,
+              record.playerZ - probeDepth, hit, end);
+    record.groundHeight = hit != 0 ? end.z : noGround;
 
     // Water reported here, above the ground and at most 2 m below the ped: put the ped onto its
     // surface. A wall run in the last tick is not interrupted by water underneath.
-    if (water && run.waterHeight > run.groundHeight && run.waterHeight - run.playerZ > -2.0f &&
-        run.flashState != flashOnWall) {
+    if (water && record.waterHeight > record.groundHeight &&
+        record.waterHeight - record.playerZ > -2.0f && record.flashState != flashOnWall) {
         const Ped ped = call<Ped>(n::PLAYER_PED_ID);
-        call(n::SET_ENTITY_COORDS, ped, run.playerX, run.playerY, run.waterHeight, 1, 1, 1, 1);
-        run.flashState = flashOnWater;
+        call(n::SET_ENTITY_COORDS, ped, record.playerX, record.playerY, record.waterHeight, 1, 1, 1,
+             1);
+        record.flashState = flashOnWater;
     } else {
-        run.flashState = flashOnGround;
+        record.flashState = flashOnGround;
     }
 }
 
 void followGround() {
-    // Unit direction of the horizontal run.
+    // Unit direction of the horizontal record.
     float ux = 0.0f;
     float uy = 0.0f;
-    const float length = std::sqrt(run.velocityX * run.velocityX + run.velocityY * run.velocityY);
+    const float length =
+        std::sqrt(record.velocityX * record.velocityX + record.velocityY * record.velocityY);
     if (length != 0.0f) {
-        ux = run.velocityX / length;
-        uy = run.velocityY / length;
+        ux = record.velocityX / length;
+        uy = record.velocityY / length;
     }
 
     // The probe starts ahead of the ped (twice as far along y as along x) and ends straight below
     // the ped itself.
     std::int32_t hit = 0;
     Vector3 end;
-    castProbe(run.playerX + ux, run.playerY + 2.0f * uy, run.playerZ, run.playerX, run.playerY,
-              run.playerZ - probeDepth, hit, end);
+    castProbe(record.playerX + ux, record.playerY + 2.0f * uy, record.playerZ, record.playerX,
+              record.playerY, record.playerZ - probeDepth, hit, end);
     if (hit != 0) {
         // Height of the ground ahead relative to the feet: a small drop pulls the runner down, the
         // faster the run and the deeper the drop the harder.
-        const float drop = end.z - (run.playerZ - feetBelowPosition);
-        if (drop > -1.5f && drop < 0.0f && run.flashState == flashOnGround) {
-            call(n::SET_ENTITY_VELOCITY, run.playerPed, run.velocityX, run.velocityY,
-                 run.calculatedSpeed * drop);
+        const float drop = end.z - (record.playerZ - feetBelowPosition);
+        if (drop > -1.5f && drop < 0.0f && record.flashState == flashOnGround) {
+            call(n::SET_ENTITY_VELOCITY, record.playerPed, record.velocityX, record.velocityY,
+                 record.calculatedSpeed * drop);
         }
     }
     setRunAnimationRate();
@@ -134,14 +136,14 @@ constexpr float uprightPitch = 90.0f;
 // Casts the ten horizontal one-metre probes along the run, 0.2 m apart from 1 m below the ped's
 // position upward, and counts their hits.
 int countWallHits() {
-    const Direction ahead = headingDirection(run.calculatedHeading, 1.0f);
+    const Direction ahead = headingDirection(record.calculatedHeading, 1.0f);
     int hits = 0;
     for (int i = 0; i < wallProbeCount; ++i) {
-        const float z = static_cast<float>(i) * wallProbeSpacing + (run.playerZ - 1.0f);
+        const float z = static_cast<float>(i) * wallProbeSpacing + (record.playerZ - 1.0f);
         std::int32_t hit = 0;
         Vector3 end;
-        castProbe(run.playerX, run.playerY, z, run.playerX + ahead.x, run.playerY + ahead.y, z, hit,
-                  end);
+        castProbe(record.playerX, record.playerY, z, record.playerX + ahead.x,
+                  record.playerY + ahead.y, z, hit, end);
         if (hit != 0) {
             ++hits;
         }
@@ -151,9 +153,9 @@ int countWallHits() {
 
 // Sets the ped's pitch, keeping its present roll and yaw (asked in that order: yaw, then roll).
 void setPedPitch(float pitch) {
-    const float yaw = call<Vector3>(n::GET_ENTITY_ROTATION, run.playerPed, 2).z;
-    const float roll = call<float>(n::GET_ENTITY_ROLL, run.playerPed);
-    call(n::SET_ENTITY_ROTATION, run.playerPed, pitch, roll, yaw, 2, 1);
+    const float yaw = call<Vector3>(n::GET_ENTITY_ROTATION, record.playerPed, 2).z;
+    const float roll = call<float>(n::GET_ENTITY_ROLL, record.playerPed);
+    call(n::SET_ENTITY_ROTATION, record.playerPed, pitch, roll, yaw, 2, 1);
 }
 
 } // namespace
@@ -161,28 +163,29 @@ void setPedPitch(float pitch) {
 void runOnWall() {
     if (settings.wallRunning) {
         const int hits = countWallHits();
-        if (run.flashState == flashOnWall || hits >= wallHitsNeeded) {
-            run.flashState = flashOnWall;
-            call(n::SET_ENTITY_VELOCITY, run.playerPed, 0.0f, 0.0f, run.calculatedSpeed);
+        if (record.flashState == flashOnWall || hits >= wallHitsNeeded) {
+            record.flashState = flashOnWall;
+            call(n::SET_ENTITY_VELOCITY, record.playerPed, 0.0f, 0.0f, record.calculatedSpeed);
             // The pitch reached in the last tick: 0 in the first wall tick.
-            setPedPitch(run.wallPitch);
+            setPedPitch(record.wallPitch);
         }
     }
     // The body turns toward lying along the wall, in real time in slow motion and scaled up with
     // the run otherwise.
-    if (run.flashState == flashOnWall && run.wallPitch < uprightPitch) {
+    if (record.flashState == flashOnWall && record.wallPitch < uprightPitch) {
         if (isSlowmoEnabled()) {
-            run.wallPitch += static_cast<float>(flashFrameTime() / 2);
+            record.wallPitch += static_cast<float>(flashFrameTime() / 2);
         } else {
-            run.wallPitch += static_cast<float>(flashFrameTime()) * run.inverseTimeScale * 0.5f;
+            record.wallPitch +=
+                static_cast<float>(flashFrameTime()) * record.inverseTimeScale * 0.5f;
         }
     }
-    if (call<float>(n::GET_ENTITY_PITCH, run.playerPed) > uprightPitch) {
-        run.wallPitch = uprightPitch;
+    if (call<float>(n::GET_ENTITY_PITCH, record.playerPed) > uprightPitch) {
+        record.wallPitch = uprightPitch;
         setPedPitch(uprightPitch);
     }
-    if (run.flashState != flashOnWall) {
-        run.wallPitch = 0.0f;
+    if (record.flashState != flashOnWall) {
+        record.wallPitch = 0.0f;
     }
 }
 

@@ -12,15 +12,7 @@
 
 namespace kv {
 
-struct indicator::Writer {
-    static constexpr bool& hidden = indicator::owned.record;
-};
-
-namespace {
-
-constexpr bool& hidden = indicator::Writer::hidden;
-
-} // namespace
+using part::indicator::record;
 
 const char* indicatorStatus() {
     if (flashRun().flashModeEnabled) {
@@ -44,14 +36,14 @@ void drawIndicator(std::int32_t green, std::int32_t blue) {
 
 void toggleIndicator() {
     restartHotkeyCooldown();
-    hidden = !hidden;
-    if (hidden) {
+    record.hidden = !record.hidden;
+    if (record.hidden) {
         playFrontendSound("SOUND_SHOP_BUY_DENIED"); // showing it again is silent
     }
 }
 
 void resetIndicator() {
-    hidden = false;
+    record.hidden = false;
 }
 
 } // namespace kv

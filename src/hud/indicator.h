@@ -6,12 +6,16 @@
 
 namespace kv {
 
-namespace indicator {
+namespace part::indicator {
 
-struct Writer;
-inline constinit Owned<bool, Writer> owned;
+struct Indicator {
+    bool hidden = false;
+};
 
-} // namespace indicator
+inline constinit Owned<Indicator> owned;
+inline constexpr Indicator& record = writable(owned);
+
+} // namespace part::indicator
 
 // Draws the indicator in the colour 255, green, blue: the strength, and whether slow motion (and
 // Flash mode) is on.
@@ -22,7 +26,7 @@ const char* indicatorStatus();
 // Hotkey: hides or shows the indicator.
 void toggleIndicator();
 inline bool indicatorHidden() {
-    return *indicator::owned;
+    return part::indicator::owned->hidden;
 }
 // Shown, as at load.
 void resetIndicator();

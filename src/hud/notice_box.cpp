@@ -8,13 +8,10 @@
 
 namespace kv {
 
-struct noticebox::Writer {
-    static constexpr bool& visible = owned.record;
-};
+using part::notice_box::record;
 
 namespace {
 
-constexpr bool& visible = noticebox::Writer::visible;
 NoticeLines lines;
 
 // Every key code a notice can be dismissed with.
@@ -32,11 +29,11 @@ bool anyKeyHeld() {
 } // namespace
 
 void showNotice(const NoticeLines& shown) {
-    if (visible) {
+    if (record.visible) {
         return;
     }
     lines = shown;
-    visible = true;
+    record.visible = true;
 }
 
 const NoticeLines& noticeLines() {
@@ -44,11 +41,11 @@ const NoticeLines& noticeLines() {
 }
 
 void dismissNotice() {
-    visible = false;
+    record.visible = false;
 }
 
 void dismissNoticeOnKey() {
-    if (visible && lastMenuStepPast() && anyKeyHeld()) {
+    if (record.visible && lastMenuStepPast() && anyKeyHeld()) {
         dismissNotice();
     }
 }
@@ -64,7 +61,7 @@ void drawNoticeBox() {
 }
 
 void resetNoticeBox() {
-    visible = false;
+    record.visible = false;
     lines = NoticeLines{};
 }
 

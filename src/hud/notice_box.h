@@ -12,18 +12,22 @@ inline constexpr std::size_t noticeLineCount = 17;
 // A title line and sixteen body lines; an empty line keeps its place.
 using NoticeLines = std::array<std::string, noticeLineCount>;
 
-namespace noticebox {
+namespace part::notice_box {
 
 // Whether a notice is up; its lines stay in notice_box.cpp.
-struct Writer;
-inline constinit Owned<bool, Writer> owned;
+struct NoticeBox {
+    bool visible = false;
+};
 
-} // namespace noticebox
+inline constinit Owned<NoticeBox> owned;
+inline constexpr NoticeBox& record = writable(owned);
+
+} // namespace part::notice_box
 
 // Shows a notice. The box holds one set of lines: a notice is shown only while none is visible.
 void showNotice(const NoticeLines& lines);
 inline bool noticeVisible() {
-    return *noticebox::owned;
+    return part::notice_box::owned->visible;
 }
 const NoticeLines& noticeLines();
 // A key dismissed it.

@@ -9,16 +9,13 @@
 
 namespace kv {
 
-struct keycapture::Writer {
-    static constexpr bool& active = keycapture::owned.record;
-};
+using part::key_capture::record;
 
 namespace {
 
 // Codes 254 and above are never taken.
 constexpr std::uint32_t lastCapturedCode = 253;
 
-constexpr bool& active = keycapture::Writer::active;
 // The key row of the last capture started; it stays set once the capture is over, so every key
 // of the last scan goes to it.
 const PageRow* target = nullptr;
@@ -29,7 +26,7 @@ void takeKey(std::uint32_t code) {
     rebindKey(boundSetting(row.binding), code);
     // The row can be captured again.
     replaceSelectedItem(keyItemLabelFor(row.binding, code), false, nullptr, startKeyCapture, &row);
-    active = false;
+    record.active = false;
     // The press that was captured is spent: the key acts only once released and pressed again.
     spendKeyPress(code);
 }
@@ -42,13 +39,13 @@ void startKeyCapture(const PageRow& row) {
     }
     // Enter on the waiting row does nothing but its sound.
     replaceSelectedItem(keyCaptureLabel(row.binding), false, nullptr, nullptr, nullptr);
-    active = true;
+    record.active = true;
     target = &row;
 }
 
 void handleKeyCapture() {
     if (target == nullptr) {
-        active = false;
+        record.active = false;
         return;
     }
     // The whole scan runs even after a key is taken, so that of several keys held together the
@@ -63,7 +60,7 @@ void handleKeyCapture() {
 }
 
 void resetKeyCapture() {
-    active = false;
+    record.active = false;
     target = nullptr;
 }
 

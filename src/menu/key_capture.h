@@ -7,12 +7,16 @@ namespace kv {
 
 struct PageRow;
 
-namespace keycapture {
+namespace part::key_capture {
 
-struct Writer;
-inline constinit Owned<bool, Writer> owned;
+struct KeyCapture {
+    bool active = false;
+};
 
-} // namespace keycapture
+inline constinit Owned<KeyCapture> owned;
+inline constexpr KeyCapture& record = writable(owned);
+
+} // namespace part::key_capture
 
 // A key item's action: the row's binding is the one to set. The row then reads, for example,
 // "Toggle Slowmo: ><" until a key is taken (handleKeyCapture).
@@ -21,7 +25,7 @@ void startKeyCapture(const PageRow& row);
 void handleKeyCapture();
 // Whether a key capture is under way: the hotkeys then rest.
 inline bool keyCaptureActive() {
-    return *keycapture::owned;
+    return part::key_capture::owned->active;
 }
 // No capture under way, as at load.
 void resetKeyCapture();

@@ -5,35 +5,34 @@
 #include "core/hotkey_cooldown.h"
 #include "core/version.h"
 #include "draw/draw.h"
-#include "menu/menu_state.h"
 #include "settings/settings.h"
 
 #include <utility>
 
 namespace kv {
 
-using menu::state;
+using part::menu::record;
 
 namespace {
 
 std::int32_t itemCount() {
-    return static_cast<std::int32_t>(state.menuItems.size());
+    return static_cast<std::int32_t>(record.menuItems.size());
 }
 
 bool selectionInList() {
-    return state.menuSelection >= 0 && state.menuSelection < itemCount();
+    return record.menuSelection >= 0 && record.menuSelection < itemCount();
 }
 
 // After a step the next one waits keyCooldown milliseconds of frame time. The frame time of this
 // tick counts already, so the wait starts at keyCooldown - frameTime (saturating: a hand-edited
 // cooldown far below zero must not wrap).
 void restartNavigationCooldown() {
-    state.menuNavCooldown = settings.keyCooldown;
-    lowerCountdown(state.menuNavCooldown, frameTime());
+    record.menuNavCooldown = settings.keyCooldown;
+    lowerCountdown(record.menuNavCooldown, frameTime());
 }
 
 void moveSelection(std::int32_t step) {
-    state.menuSelection += step;
+    record.menuSelection += step;
     playFrontendSound("NAV_UP_DOWN");
     restartNavigationCooldown();
 }
@@ -44,7 +43,7 @@ void activateSelection() {
         return;
     }
     // Copied out first: a page link rebuilds the item list while it runs.
-    const MenuItem& item = state.menuItems[static_cast<std::size_t>(state.menuSelection)];
+    const MenuItem& item = record.menuItems[static_cast<std::size_t>(record.menuSelection)];
     const MenuAction action = item.action;
     const RowAction rowAction = item.rowAction;
     const PageRow* row = item.row;
@@ -56,7 +55,7 @@ void activateSelection() {
 }
 
 void drawItem(const MenuItem& item, std::int32_t index) {
-    const bool selected = index == state.menuSelection;
+    const bool selected = index == record.menuSelection;
     const std::int32_t red = selected ? 255 : 0;
     const std::int32_t rowAlpha = selected ? 200 : 150;
     const float d = static_cast<float>(index + 1) * 0.05f;
@@ -71,12 +70,12 @@ void drawItem(const MenuItem& item, std::int32_t index) {
 } // namespace
 
 void addMenuItem(MenuItem item) {
-    state.menuItems.push_back(std::move(item));
+    record.menuItems.push_back(std::move(item));
 }
 
 void startMenuPage() {
-    state.menuItems.clear();
-    state.menuSelection = 0;
+    record.menuItems.clear();
+    record.menuSelection = 0;
 }
 
 void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction action,
@@ -86,7 +85,7 @@ void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction act
     }
     // The label is written over in place: its string keeps its capacity, so relabelling a row
     // on every tick does not allocate.
-    MenuItem& item = state.menuItems[static_cast<std::size_t>(state.menuSelection)];
+    MenuItem& item = record.menuItems[static_cast<std::size_t>(record.menuSelection)];
     item.label.assign(label);
     item.adjustable = adjustable;
     item.action = action;
@@ -96,13 +95,13 @@ void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction act
 
 void toggleMenu(MenuAction openingPage) {
     restartHotkeyCooldown();
-    if (!state.menuOpen) {
+    if (!record.menuOpen) {
         openingPage();
-        state.menuOpen = true;
+        record.menuOpen = true;
         playFrontendSound("SELECT");
     } else {
         // The items stay, unseen; the next opening builds the main page afresh.
-        state.menuOpen = false;
+        record.menuOpen = false;
         playFrontendSound("CANCEL");
     }
 }
@@ -110,16 +109,16 @@ void toggleMenu(MenuAction openingPage) {
 void handleMenuNavigation(CommandGiven given) {
     // While the menu is closed the countdown keeps falling (the notice box's dismissal relies on
     // its being negative); lowerCountdown stops it at its floor instead of wrapping.
-    if (state.menuNavCooldown >= 1 || !state.menuOpen) {
-        lowerCountdown(state.menuNavCooldown, frameTime());
+    if (record.menuNavCooldown >= 1 || !record.menuOpen) {
+        lowerCountdown(record.menuNavCooldown, frameTime());
         return;
     }
     // At most one step per tick: down, else up, else enter. Neither end wraps.
-    if (given(MenuCommand::down) && state.menuSelection < itemCount() - 1) {
+    if (given(MenuCommand::down) && record.menuSelection < itemCount() - 1) {
         moveSelection(1);
         return;
     }
-    if (given(MenuCommand::up) && state.menuSelection > 0) {
+    if (given(MenuCommand::up) && record.menuSelection > 0) {
         moveSelection(-1);
         return;
     }
@@ -128,7 +127,7 @@ void handleMenuNavigation(CommandGiven given) {
         restartNavigationCooldown();
         return;
     }
-    lowerCountdown(state.menuNavCooldown, frameTime());
+    lowerCountdown(record.menuNavCooldown, frameTime());
 }
 
 void drawMenu() {
@@ -136,17 +135,17 @@ void drawMenu() {
     static const std::string title = std::string("Kronavell ") + versionText + " Menu";
     drawText(title, 1, 0.5f, 255, 255, 255, 0.5f, 0.185f);
     for (std::int32_t index = 0; index < itemCount(); ++index) {
-        drawItem(state.menuItems[static_cast<std::size_t>(index)], index);
+        drawItem(record.menuItems[static_cast<std::size_t>(index)], index);
     }
 }
 
 const MenuItem* selectedMenuItem() {
-    return selectionInList() ? &state.menuItems[static_cast<std::size_t>(state.menuSelection)]
+    return selectionInList() ? &record.menuItems[static_cast<std::size_t>(record.menuSelection)]
                              : nullptr;
 }
 
 void resetMenu() {
-    state = menu::MenuState{};
+    record = part::menu::MenuState{};
 }
 
 } // namespace kv

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-namespace menu {
+namespace part::menu {
 
 struct MenuState {
     bool menuOpen = false;
@@ -19,10 +19,10 @@ struct MenuState {
     std::int32_t menuNavCooldown = 0;
 };
 
-struct Writer;
-inline constinit Owned<MenuState, Writer> owned;
+inline constinit Owned<MenuState> owned;
+inline constexpr MenuState& record = writable(owned);
 
-} // namespace menu
+} // namespace part::menu
 
 // Appends one item to the page on show.
 void addMenuItem(MenuItem item);
@@ -44,25 +44,25 @@ void handleMenuNavigation(CommandGiven given);
 void drawMenu();
 
 inline bool menuOpen() {
-    return menu::owned->menuOpen;
+    return part::menu::owned->menuOpen;
 }
 inline std::int32_t menuSelection() {
-    return menu::owned->menuSelection;
+    return part::menu::owned->menuSelection;
 }
 inline const std::vector<MenuItem>& menuItems() {
-    return menu::owned->menuItems;
+    return part::menu::owned->menuItems;
 }
 // The selected item, or nullptr when the selection lies outside the list.
 const MenuItem* selectedMenuItem();
 // Milliseconds of frame time until the next menu step; negative once a step is long past.
 inline std::int32_t menuNavigationCooldown() {
-    return menu::owned->menuNavCooldown;
+    return part::menu::owned->menuNavCooldown;
 }
 // Whether the menu's last step is past: its countdown has gone below zero (it keeps falling
 // while the menu is closed or idle). A notice waits for this before a key dismisses it, so that
 // the key that moved the menu does not also dismiss the notice.
 inline bool lastMenuStepPast() {
-    return menu::owned->menuNavCooldown < 0;
+    return part::menu::owned->menuNavCooldown < 0;
 }
 // Closed, no items, as at load.
 void resetMenu();

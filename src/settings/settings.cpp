@@ -4,7 +4,6 @@
 #include "settings/file_text.h"
 #include "settings/file_watch.h"
 #include "settings/setting_keys.h"
-#include "settings/settings_state.h"
 
 #include <cstddef>
 #include <string>
@@ -13,16 +12,10 @@
 
 namespace kv {
 
-namespace settingsfile {
-
-std::optional<std::string> path;
-
-} // namespace settingsfile
-
 namespace {
 
-using settingsfile::path;
-using settingsfile::record;
+using part::settings::path;
+using part::settings::record;
 
 // Reads one key with the field's current value as the default, as GetPrivateProfileInt does.
 void loadKey(const SettingKey& entry) {

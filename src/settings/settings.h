@@ -11,15 +11,18 @@
 
 namespace kv {
 
-namespace settingsfile {
+namespace part::settings {
 
-struct Writer;
-inline constinit Owned<Settings, Writer> owned;
+inline constinit Owned<Settings> owned;
+inline constexpr Settings& record = writable(owned);
+// Where the settings file lives, or nothing when there is no documents folder; read through
+// settingsPath().
+inline std::optional<std::string> path;
 
-} // namespace settingsfile
+} // namespace part::settings
 
 // The one settings record, alive from load to unload; read-only outside settings/.
-inline constexpr const Settings& settings = *settingsfile::owned;
+inline constexpr const Settings& settings = *part::settings::owned;
 
 // Where the settings file lives, or nothing when there is no documents folder.
 const std::optional<std::string>& settingsPath();

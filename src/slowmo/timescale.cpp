@@ -7,7 +7,6 @@
 #include "host/natives.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
-#include "slowmo/timescale_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,7 @@
 namespace kv {
 
 using host::call;
-using slowmo::state;
+using part::timescale::record;
 namespace n = natives;
 
 namespace {
@@ -55,30 +54,30 @@ void stepTimescale(Step direction, std::uint32_t padMask, std::int64_t change) {
 
 void setTimeScale(float scale) {
     call(n::SET_TIME_SCALE, scale);
-    state.gameScale = scale;
+    record.gameScale = scale;
 }
 
 // The scale slow motion asks of the game: its strength while on, normal speed while off.
 float targetScale() {
-    return state.slowmoEnabled ? static_cast<float>(settings.timescale) * 0.01f : 1.0f;
+    return record.slowmoEnabled ? static_cast<float>(settings.timescale) * 0.01f : 1.0f;
 }
 
 // The switch itself, with its sound at a loudness that follows the strength.
 void flipSlowmo() {
     const char* sound = slowdownSound;
-    if (state.slowmoEnabled) {
-        state.slowmoEnabled = false;
+    if (record.slowmoEnabled) {
+        record.slowmoEnabled = false;
         // Without an ease the game is back at normal speed at once; with one the next ticks take
         // it there.
-        state.easingBack = easeLength(settings.slowmoEase) > 0;
-        if (!state.easingBack) {
+        record.easingBack = easeLength(settings.slowmoEase) > 0;
+        if (!record.easingBack) {
             setTimeScale(1.0f);
         }
         sound = speedupSound;
     } else {
         // The slowed time scale reaches the game at the next tick's first step.
-        state.slowmoEnabled = true;
-        state.easingBack = false;
+        record.slowmoEnabled = true;
+        record.easingBack = false;
     }
     playSoundFile(sound, static_cast<float>(settings.volume) * 0.005f * slowness() * 0.01f);
 }
@@ -86,7 +85,7 @@ void flipSlowmo() {
 } // namespace
 
 void resetSlowmo() {
-    state = slowmo::SlowmoState{};
+    record = part::timescale::SlowmoState{};
 }
 
 // While slow motion is on the scale is set on every tick. A new target (a switch, a step or an
@@ -96,27 +95,27 @@ void resetSlowmo() {
 // time scale is left alone.
 void applyTimeScale() {
     const float target = targetScale();
-    if (target != state.ease.to) {
-        state.ease = {state.gameScale, target, tickClock(), easeLength(settings.slowmoEase)};
+    if (target != record.ease.to) {
+        record.ease = {record.gameScale, target, tickClock(), easeLength(settings.slowmoEase)};
     }
-    if (!state.slowmoEnabled && !state.easingBack) {
+    if (!record.slowmoEnabled && !record.easingBack) {
         return;
     }
     float scale = target;
-    if (state.gameScale != target && state.ease.lengthMs > 0) {
-        scale = easedScale(state.ease, platform::processClockMs());
+    if (record.gameScale != target && record.ease.lengthMs > 0) {
+        scale = easedScale(record.ease, platform::processClockMs());
         // Never back toward where it came from: a process clock set back holds the scale.
-        if (std::abs(target - scale) > std::abs(target - state.gameScale)) {
-            scale = state.gameScale;
+        if (std::abs(target - scale) > std::abs(target - record.gameScale)) {
+            scale = record.gameScale;
         }
     }
     setTimeScale(scale);
-    state.easingBack = state.easingBack && scale != target;
+    record.easingBack = record.easingBack && scale != target;
 }
 
 void playShotSound() {
     const Ped ped = call<Ped>(n::PLAYER_PED_ID);
-    if (call<bool>(n::IS_PED_SHOOTING, ped) && state.slowmoEnabled) {
+    if (call<bool>(n::IS_PED_SHOOTING, ped) && record.slowmoEnabled) {
         playSoundFile(shotSound, static_cast<float>(settings.volume) * 0.01f * slowness() * 0.01f);
     }
 }
@@ -127,14 +126,14 @@ void toggleSlowmo() {
     }
     restartHotkeyCooldown();
     flipSlowmo();
-    state.onForAim = false;
+    record.onForAim = false;
 }
 
 void switchSlowmoForAim(bool on) {
-    if (state.slowmoEnabled != on) {
+    if (record.slowmoEnabled != on) {
         flipSlowmo();
     }
-    state.onForAim = on;
+    record.onForAim = on;
 }
 
 void slowDown() {

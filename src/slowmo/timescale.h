@@ -6,7 +6,7 @@
 
 namespace kv {
 
-namespace slowmo {
+namespace part::timescale {
 
 struct SlowmoState {
     bool slowmoEnabled = false;
@@ -20,18 +20,18 @@ struct SlowmoState {
     bool easingBack = false;
 };
 
-struct Writer;
-inline constinit Owned<SlowmoState, Writer> owned;
+inline constinit Owned<SlowmoState> owned;
+inline constexpr SlowmoState& record = writable(owned);
 
-} // namespace slowmo
+} // namespace part::timescale
 
 // Whether slow motion is on: the time scale is then held at the chosen strength.
 inline bool isSlowmoEnabled() {
-    return slowmo::owned->slowmoEnabled;
+    return part::timescale::owned->slowmoEnabled;
 }
 // Whether slow motion is on because an aim switched it on, with no hand toggle since.
 inline bool isSlowmoOnForAim() {
-    return slowmo::owned->slowmoEnabled && slowmo::owned->onForAim;
+    return part::timescale::owned->slowmoEnabled && part::timescale::owned->onForAim;
 }
 // Slow motion off, as at load.
 void resetSlowmo();

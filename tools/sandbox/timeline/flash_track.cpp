@@ -5,12 +5,12 @@
 namespace kv::sandbox {
 
 void FlashTrack::observeFrame(const standin::Host& host) {
-    if (!flash::run.flashModeEnabled || host.frameCount() == 0) {
+    if (!part::flash_run::record.flashModeEnabled || host.frameCount() == 0) {
         return;
     }
     samples_.push_back({static_cast<float>(host.processClockMs) / 1000.0f, host.world.position,
-                        flash::run.calculatedSpeed, flash::run.flashState,
-                        slowmo::state.slowmoEnabled});
+                        part::flash_run::record.calculatedSpeed, part::flash_run::record.flashState,
+                        part::timescale::record.slowmoEnabled});
 }
 
 } // namespace kv::sandbox

@@ -32,7 +32,7 @@ std::string settingText(std::size_t index, std::uint32_t value) {
 }
 
 std::string runnerText(const standin::World& world) {
-    return decimals(static_cast<double>(flash::run.calculatedSpeed), 1) + " m/s at (" +
+    return decimals(static_cast<double>(part::flash_run::record.calculatedSpeed), 1) + " m/s at (" +
            decimals(static_cast<double>(world.position.x), 1) + ", " +
            decimals(static_cast<double>(world.position.y), 1) + ", " +
            decimals(static_cast<double>(world.position.z), 1) + ")";
@@ -47,7 +47,7 @@ std::string menuPageName() {
     // Told apart by rows only one page has: the main page links to "Mod Settings", the Flash
     // page switches "Wall Running", the mod settings page has only values, the key page none.
     bool values = false;
-    for (const MenuItem& item : menu::state.menuItems) {
+    for (const MenuItem& item : part::menu::record.menuItems) {
         if (item.label == "Mod Settings") {
             return "Main Menu";
         }
@@ -56,7 +56,7 @@ std::string menuPageName() {
         }
         values = values || item.adjustable;
     }
-    if (menu::state.menuItems.empty()) {
+    if (part::menu::record.menuItems.empty()) {
         return "(empty)";
     }
     return values ? "Mod Settings" : "Key Settings";
@@ -245,7 +245,7 @@ void Timeline::watchIndicator(const standin::FrameRecord& frame) {
 }
 
 void Timeline::watchMenu() {
-    const bool shown = menu::state.menuOpen && !noticeVisible();
+    const bool shown = part::menu::record.menuOpen && !noticeVisible();
     const std::string menu = shown ? "open" : "closed";
     if (menu != menu_) {
         add("menu", menu);
@@ -261,9 +261,9 @@ void Timeline::watchMenu() {
         add("menu", "page \"" + page + "\"");
         menuPage_ = page;
     }
-    const auto selection = static_cast<std::size_t>(menu::state.menuSelection);
-    const std::string row = selection < menu::state.menuItems.size()
-                                ? "\"" + menu::state.menuItems[selection].label + "\""
+    const auto selection = static_cast<std::size_t>(part::menu::record.menuSelection);
+    const std::string row = selection < part::menu::record.menuItems.size()
+                                ? "\"" + part::menu::record.menuItems[selection].label + "\""
                                 : "(nothing)";
     if (row != menuRow_) {
         add("menu", "selected row " + row);
@@ -311,8 +311,8 @@ void Timeline::watchNotices() {
 void Timeline::watchFlash() {
     const standin::World& world = host_.world;
     const int frame = host_.frameCount() - 1;
-    if (flash::run.flashModeEnabled != flashOn_) {
-        flashOn_ = flash::run.flashModeEnabled;
+    if (part::flash_run::record.flashModeEnabled != flashOn_) {
+        flashOn_ = part::flash_run::record.flashModeEnabled;
         add("flash", flashOn_ ? "on" : "off, " + runnerText(world));
         flashState_ = -1;
         lastRunLine_ = frame;
@@ -320,8 +320,8 @@ void Timeline::watchFlash() {
     if (!flashOn_) {
         return;
     }
-    if (flash::run.flashState != flashState_) {
-        flashState_ = flash::run.flashState;
+    if (part::flash_run::record.flashState != flashState_) {
+        flashState_ = part::flash_run::record.flashState;
         add("flash", std::string(flashStateName(flashState_)) + ", " + runnerText(world));
         lastRunLine_ = frame;
     } else if (frame - lastRunLine_ >= runLineEvery) {
