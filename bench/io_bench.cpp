@@ -5,6 +5,7 @@
 #include "allocation_count.h"
 #include "tick_bench.h"
 
+#include "backend/portable/file_observer.h"
 #include "core/sound.h"
 #include "settings/settings.h"
 #include "standin/host.h"
@@ -54,13 +55,15 @@ void settingsFilePoll(benchmark::State& bench) {
     kv::saveSettings(); // the file as seen
     std::int32_t nowMs = 0;
     kv::reloadSettingsIfChanged(nowMs); // the first question keeps its spelling of the path
-    const std::uint64_t before = kv::bench::allocationCount();
     bool reread = false;
+    kv::platform::fileReadObserver = [&reread](const std::string&) { reread = true; };
+    const std::uint64_t before = kv::bench::allocationCount();
     for (auto _ : bench) {
         nowMs += 1000; // every call is due
-        reread = kv::reloadSettingsIfChanged(nowMs) || reread;
+        kv::reloadSettingsIfChanged(nowMs);
     }
     const std::uint64_t allocations = kv::bench::allocationCount() - before;
+    kv::platform::fileReadObserver = nullptr;
     if (reread) {
         bench.SkipWithError("an unchanged file was read again");
     } else if (allocations != 0) {

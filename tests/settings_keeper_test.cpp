@@ -7,6 +7,7 @@
 
 #include "backend/portable/file_observer.h"
 #include "backend/portable/threads.h"
+#include "settings/file_keeper.h"
 
 #include <gmock/gmock.h>
 
@@ -143,6 +144,32 @@ TEST_F(SettingsKeeperTest, AnEditReadWhileAChangeWasHandedOverGivesWayToTheChang
     platform::runHeldThreads();
     host.runFrames(1);
     EXPECT_EQ(settings.slowmoStep, 9);
+}
+
+// The keeper looks every 10 ms and ends after 25 looks that found nothing: a quarter of a second
+// after its last write or tick.
+TEST_F(SettingsKeeperTest, AKeeperEndsAQuarterOfASecondAfterItsLastWork) {
+    platform::setThreadStarts(platform::ThreadStarts::held);
+    startWith("[Saved]\nTimescale=100\n");
+    ASSERT_EQ(platform::runHeldThreads(), 1u);
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(platform::heldSleepMs(), 250u) << "after its write, 25 looks of 10 ms";
+}
+
+// Where the start-up could not start a keeper the frame writes in line; a later start-up in the
+// same load (the host starting the script again) tries again, and a keeper that starts then
+// takes the writes over.
+TEST_F(SettingsKeeperTest, AKeeperThatCouldNotStartIsTriedAgainAtTheNextStartUp) {
+    startWith("[Saved]\nTimescale=100\n"); // no thread can start: in line
+    ASSERT_EQ(replaced.size(), 1u);
+    platform::setThreadStarts(platform::ThreadStarts::held);
+    startFileKeeper(*settingsPath());
+    host.runFrames(10); // past the start-up's cooldown
+    tap(keyPlus);
+    EXPECT_EQ(replaced.size(), 1u) << "the change waits for the keeper";
+    EXPECT_EQ(platform::runHeldThreads(), 1u);
+    ASSERT_EQ(replaced.size(), 2u);
+    EXPECT_THAT(replaced.back(), ::testing::HasSubstr("Timescale=95"));
 }
 
 TEST_F(SettingsKeeperTest, AFileRemovedByHandIsWrittenAgainWithOnlyTheNextChange) {

@@ -55,15 +55,12 @@ struct Line {
 };
 
 // A line ends at "\r\n", or at a "\r" or "\n" of its own: the Windows reader takes either
-// character as the end of a line.
+// character as the end of a line. pos is the end of the content or a "\r" or "\n".
 std::size_t lineBreakLength(std::string_view content, std::size_t pos) {
     if (pos >= content.size()) {
         return 0;
     }
-    if (content[pos] == '\r') {
-        return pos + 1 < content.size() && content[pos + 1] == '\n' ? 2 : 1;
-    }
-    return content[pos] == '\n' ? 1 : 0;
+    return content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n' ? 2 : 1;
 }
 
 std::vector<Line> splitLines(std::string_view content) {
@@ -107,9 +104,9 @@ std::vector<Line> splitLines(std::string_view content) {
 
 // Index range [first, last) of the lines inside the first section of that name, or nothing.
 struct SectionRange {
-    std::size_t header = 0;
-    std::size_t first = 0;
-    std::size_t last = 0;
+    std::size_t header;
+    std::size_t first;
+    std::size_t last;
 };
 
 std::optional<SectionRange> findSection(const std::vector<Line>& lines, std::string_view section) {

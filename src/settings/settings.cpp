@@ -40,19 +40,18 @@ std::string valueText(const SettingKey& entry) {
     return std::to_string(static_cast<int>(settings.*entry.flagField));
 }
 
-// The key of a field in the table.
+// The key of a signed or flag field in the table (key codes and masks change through rebindKey,
+// which saves every key).
 template <class Field> const SettingKey& keyOf(Field field) {
+    static_assert(std::is_same_v<Field, std::int32_t Settings::*> ||
+                  std::is_same_v<Field, std::uint8_t Settings::*>);
     for (const SettingKey& entry : settingKeys) {
         if constexpr (std::is_same_v<Field, std::int32_t Settings::*>) {
             if (entry.signedField == field) {
                 return entry;
             }
-        } else if constexpr (std::is_same_v<Field, std::uint8_t Settings::*>) {
-            if (entry.flagField == field) {
-                return entry;
-            }
         } else {
-            if (entry.unsignedField == field) {
+            if (entry.flagField == field) {
                 return entry;
             }
         }
@@ -119,24 +118,23 @@ const std::optional<std::string>& settingsPath() {
     return path;
 }
 
-bool reloadSettingsIfChanged(std::int32_t nowMs) {
+void reloadSettingsIfChanged(std::int32_t nowMs) {
     std::optional<EditedFile> edited = keepSettingsFile(nowMs);
     if (!edited) {
-        return false;
+        return;
     }
     const bool gone = edited->gone;
     takeInSettingsFile(std::move(*edited));
     if (gone) {
         // Nothing to read: every key would give the value it has. The next change writes a file
         // that holds only what it sets, as the Windows functions would.
-        return false;
+        return;
     }
     // "First Start" matters only at start-up, where it was read and dealt with: read again, the
     // welcome's 1 would come back into memory and go into the next full save.
     const std::int32_t firstStart = record.firstStart;
     loadKeys();
     record.firstStart = firstStart;
-    return true;
 }
 
 void changeSetting(std::int32_t Settings::*field, std::int32_t value) {

@@ -36,8 +36,8 @@ void loadSettings();
 void saveSettings();
 // Called once a tick: keeps the settings file (see file_keeper.h) and reads every key again, as
 // loadSettings does, when somebody else has changed the file since the plug-in last wrote or read
-// it (asked about once a second); writes nothing. True when it read.
-bool reloadSettingsIfChanged(std::int32_t nowMs);
+// it (asked about once a second); writes nothing.
+void reloadSettingsIfChanged(std::int32_t nowMs);
 
 // Changes one setting and writes its key at once, as signed decimal text.
 void changeSetting(std::int32_t Settings::*field, std::int32_t value);

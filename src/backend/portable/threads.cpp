@@ -18,6 +18,7 @@ struct Threads {
     ThreadStarts starts = ThreadStarts::never;
     std::vector<void (*)()> held;
     std::vector<std::thread> running;
+    std::uint64_t heldSleepMs = 0;
 };
 
 Threads& threads() {
@@ -30,6 +31,12 @@ Threads& threads() {
 void setThreadStarts(ThreadStarts starts) {
     const std::lock_guard guard(threads().lock);
     threads().starts = starts;
+    threads().heldSleepMs = 0;
+}
+
+std::uint64_t heldSleepMs() {
+    const std::lock_guard guard(threads().lock);
+    return threads().heldSleepMs;
 }
 
 std::size_t runHeldThreads() {
@@ -80,6 +87,9 @@ void sleepMs(std::uint32_t ms) {
     {
         const std::lock_guard guard(threads().lock);
         held = threads().starts == ThreadStarts::held;
+        if (held) {
+            threads().heldSleepMs += ms;
+        }
     }
     if (!held) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -2,6 +2,7 @@
 // How the portable back end starts the plug-in's threads, so that tests decide whether work meant
 // for a thread runs there, later on the test's own thread, or in line where it was asked for.
 #include <cstddef>
+#include <cstdint>
 
 namespace kv::platform {
 
@@ -16,5 +17,8 @@ void setThreadStarts(ThreadStarts starts);
 std::size_t runHeldThreads();
 // Waits for every real thread started so far to end.
 void joinThreads();
+// The milliseconds held bodies asked to sleep since starts were last set (their sleeps return at
+// once): how long the work would have taken on a thread of its own.
+std::uint64_t heldSleepMs();
 
 } // namespace kv::platform
