@@ -34,18 +34,6 @@ void drawDebugText(const char* text, float x, float y) {
     drawStyledText(text, 4, 0.3f, 255, 255, 255, false, x, y);
 }
 
-void drawRect(float x, float y, float width, float height, std::int32_t red, std::int32_t green,
-              std::int32_t blue, std::int32_t alpha) {
-    call(n::DRAW_RECT, x, y, width, height, red, green, blue, alpha,
-         false); // the game reads a ninth argument: pushed as 0
-}
-
-ScreenSize screenResolution() {
-    ScreenSize size;
-    call(n::_GET_SCREEN_ACTIVE_RESOLUTION, &size.width, &size.height);
-    return size;
-}
-
 void drawDebugRowBackground(float y, float height) {
     drawRect(0.9f, y, 0.2f, height, 0, 0, 0, 200);
 }

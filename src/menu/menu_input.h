@@ -5,16 +5,35 @@
 // also drive it from the controller: each press of the whole combination opens or closes the
 // menu, and while it is open the D-pad and A double the five keys, B closes it and the
 // controller hotkeys rest. With no combination (0) none of this reads the controller.
+//
+// The table and its reading are inline: the main loop asks for constant commands on every tick,
+// and the compiler then reads only their row.
+#include "base/owned.h"
+#include "core/hotkey_cooldown.h"
+#include "core/input.h"
 #include "menu/menu.h"
+#include "platform/pad_buttons.h"
 #include "settings/settings.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kv {
 
-// Whether a command is given on this tick, asked when the caller needs it (the keys' and the
-// controller's reads are made in the order the callers ask).
-bool menuCommandGiven(MenuCommand command);
+namespace part::menu_input {
+
+// The pad's combination: whether all its buttons were down on the last tick, and whether they
+// were all pressed on this one.
+struct PadCombination {
+    bool wasDown = false;
+    bool pressed = false;
+};
+
+inline constinit Owned<PadCombination> owned;
+inline constexpr PadCombination& record = writable(owned);
+
+} // namespace part::menu_input
 
 // Whether the pad drives the menu on this tick: a button combination is set and the menu is open.
 inline bool padDrivesMenu() {
@@ -23,6 +42,84 @@ inline bool padDrivesMenu() {
 // A controller hotkey's button mask as it counts on this tick: none while the pad drives the menu.
 inline std::uint32_t padHotkeyMask(std::uint32_t mask) {
     return padDrivesMenu() ? 0 : mask;
+}
+
+// How a command's keyboard key counts: not at all, held, or as a hotkey (held once the shared
+// hotkey cooldown has run out).
+enum class KeyWay { none, held, hotkey };
+// How its controller buttons count: not at all, held while the pad drives the menu, the same
+// once the shared hotkey cooldown has run out, or the combination just pressed.
+enum class PadWay { none, heldWhileDriving, heldAfterCooldown, combinationPressed };
+
+struct CommandInput {
+    MenuCommand command;
+    KeyWay keyWay;
+    std::uint32_t Settings::*key;
+    PadWay padWay;
+    std::uint32_t buttons;
+};
+
+// Each command with its keyboard key and its controller buttons, in the order of MenuCommand; the
+// keyboard is asked first.
+inline constexpr std::array<CommandInput, 7> commandInputs{{
+    {MenuCommand::up, KeyWay::held, &Settings::menuKeyUp, PadWay::heldWhileDriving, pad::dpadUp},
+    {MenuCommand::down, KeyWay::held, &Settings::menuKeyDown, PadWay::heldWhileDriving,
+     pad::dpadDown},
+    {MenuCommand::left, KeyWay::held, &Settings::menuKeyLeft, PadWay::heldWhileDriving,
+     pad::dpadLeft},
+    {MenuCommand::right, KeyWay::held, &Settings::menuKeyRight, PadWay::heldWhileDriving,
+     pad::dpadRight},
+    {MenuCommand::enter, KeyWay::held, &Settings::menuKeyEnter, PadWay::heldWhileDriving, pad::a},
+    {MenuCommand::back, KeyWay::none, nullptr, PadWay::heldAfterCooldown, pad::b},
+    // The combination's buttons are the player's own ("Open Combo").
+    {MenuCommand::openClose, KeyWay::hotkey, &Settings::keyMenu, PadWay::combinationPressed, 0},
+}};
+
+namespace detail {
+
+constexpr bool inCommandOrder() {
+    for (std::size_t i = 0; i < commandInputs.size(); ++i) {
+        if (static_cast<std::size_t>(commandInputs[i].command) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inCommandOrder(), "one row a command, in the order of MenuCommand");
+
+inline bool keyCounts(const CommandInput& input) {
+    switch (input.keyWay) {
+    case KeyWay::none:
+        return false;
+    case KeyWay::held:
+        return isKeyHeld(settings.*input.key);
+    case KeyWay::hotkey:
+        return keyHotkeyPressed(settings.*input.key);
+    }
+    return false;
+}
+
+inline bool padCounts(const CommandInput& input) {
+    switch (input.padWay) {
+    case PadWay::none:
+        return false;
+    case PadWay::heldWhileDriving:
+        return padDrivesMenu() && isPadButtonDown(input.buttons);
+    case PadWay::heldAfterCooldown:
+        return padDrivesMenu() && isPadButtonDown(input.buttons) && hotkeyCooldown() < 1;
+    case PadWay::combinationPressed:
+        return settings.padMenuCombo != 0 && part::menu_input::owned->pressed;
+    }
+    return false;
+}
+
+} // namespace detail
+
+// Whether a command is given on this tick, asked when the caller needs it (the keys' and the
+// controller's reads are made in the order the callers ask).
+inline bool menuCommandGiven(MenuCommand command) {
+    const CommandInput& input = commandInputs[static_cast<std::size_t>(command)];
+    return detail::keyCounts(input) || detail::padCounts(input);
 }
 
 // Every tick: notes whether the whole combination was pressed on this tick (all its buttons down,
