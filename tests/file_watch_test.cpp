@@ -35,12 +35,16 @@ TEST_F(FileWatchTest, AsksOnceASecondOfTheGamesClock) {
         std::int32_t nowMs;
         int questions;
     };
+    // clang-format off
     const Ask asks[] = {
-        {5000, 1},            // the first time
-        {5000, 0},            // again in the same millisecond (the keeper looks between ticks)
-        {5999, 0}, {6000, 1}, // a second later
-        {6500, 0}, {5990, 1}, // the clock was set back
+        {500, 1},  // the first time, at once, whatever the clock
+        {500, 0},  // again in the same millisecond (the keeper looks between ticks)
+        {1499, 0},
+        {1500, 1}, // a second later
+        {2000, 0},
+        {1490, 1}, // the clock was set back
     };
+    // clang-format on
     for (const Ask& ask : asks) {
         EXPECT_EQ(questionsAt(ask.nowMs), ask.questions) << "at " << ask.nowMs << " ms";
     }

@@ -172,6 +172,18 @@ TEST_F(SettingsKeeperTest, AKeeperThatCouldNotStartIsTriedAgainAtTheNextStartUp)
     EXPECT_THAT(replaced.back(), ::testing::HasSubstr("Timescale=95"));
 }
 
+// A change that leaves the text as it was writes nothing, also right after a change that did
+// write.
+TEST_F(SettingsKeeperTest, AChangeThatLeavesTheTextAsItWasWritesNothing) {
+    startWith("[Options]\nVolume=40\n");
+    replaced.clear();
+    changeSetting(&Settings::volume, 70);
+    EXPECT_EQ(replaced.size(), 1u);
+    changeSetting(&Settings::volume, 70);
+    rebindKey(&Settings::keyMenu, settings.keyMenu);
+    EXPECT_EQ(replaced.size(), 1u);
+}
+
 TEST_F(SettingsKeeperTest, AFileRemovedByHandIsWrittenAgainWithOnlyTheNextChange) {
     startWith("; my notes\n[Options]\nVolume=40\n[Saved]\nTimescale=100\n");
     host.runFrames(10);
