@@ -104,7 +104,8 @@ void runScript() {
 //   pad's menu combination is noted before the hotkeys ask for them.
 // - The shared hotkey cooldown is lowered before the screen shows it and the hotkeys test it.
 // - The screen is drawn before the menu moves, so the menu drawn is the one the player acted on
-//   last tick; a notice on screen is dismissed there, once the menu's last step is past.
+//   last tick; a notice on screen is dismissed right after the drawing, once the menu's last
+//   step is past.
 // - Flash mode and the aim follow before the hotkeys, so that the slow-motion key pressed on the
 //   same tick as an aim has the last word.
 // - The hotkeys rest while a key capture waits for its key; the value items come after them, so

@@ -44,6 +44,8 @@ inline std::uint32_t padHotkeyMask(std::uint32_t mask) {
     return padDrivesMenu() ? 0 : mask;
 }
 
+namespace detail {
+
 // How a command's keyboard key counts: not at all, held, or as a hotkey (held once the shared
 // hotkey cooldown has run out).
 enum class KeyWay { none, held, hotkey };
@@ -74,8 +76,6 @@ inline constexpr std::array<CommandInput, 7> commandInputs{{
     // The combination's buttons are the player's own ("Open Combo").
     {MenuCommand::openClose, KeyWay::hotkey, &Settings::keyMenu, PadWay::combinationPressed, 0},
 }};
-
-namespace detail {
 
 constexpr bool inCommandOrder() {
     for (std::size_t i = 0; i < commandInputs.size(); ++i) {
@@ -118,7 +118,7 @@ inline bool padCounts(const CommandInput& input) {
 // Whether a command is given on this tick, asked when the caller needs it (the keys' and the
 // controller's reads are made in the order the callers ask).
 inline bool menuCommandGiven(MenuCommand command) {
-    const CommandInput& input = commandInputs[static_cast<std::size_t>(command)];
+    const detail::CommandInput& input = detail::commandInputs[static_cast<std::size_t>(command)];
     return detail::keyCounts(input) || detail::padCounts(input);
 }
 

@@ -70,7 +70,7 @@ bool fileWritePending() {
     return !keptPath.empty() && lastHandedOver.number > mail.writtenUpTo.load();
 }
 
-// Whether the newest handed-over bytes are not yet written.
+// The file as somebody else left it, read when the watch saw a change; nothing when it saw none.
 std::optional<EditedFile> readEdited(FileChange change) {
     if (change == FileChange::none) {
         return std::nullopt;
