@@ -146,14 +146,45 @@ TEST_F(SettingsKeeperTest, AnEditReadWhileAChangeWasHandedOverGivesWayToTheChang
     EXPECT_EQ(settings.slowmoStep, 9);
 }
 
-// The keeper looks every 10 ms and ends after 25 looks that found nothing: a quarter of a second
-// after its last write or tick.
+// The keeper looks every 10 ms and ends once a quarter of a second passed with nothing to do
+// since its last write or tick.
 TEST_F(SettingsKeeperTest, AKeeperEndsAQuarterOfASecondAfterItsLastWork) {
     platform::setThreadStarts(platform::ThreadStarts::held);
     startWith("[Saved]\nTimescale=100\n");
     ASSERT_EQ(platform::runHeldThreads(), 1u);
     ASSERT_EQ(replaced.size(), 1u);
-    EXPECT_EQ(platform::heldSleepMs(), 250u) << "after its write, 25 looks of 10 ms";
+    EXPECT_EQ(platform::heldSleepMs(), 250u) << "after its write, 25 sleeps of 10 ms";
+}
+
+// What the frame brings while the keeper takes its last sleep keeps that keeper going: the frame
+// saw it running and started none, so bytes handed over then are written by it, and a tick gives
+// it another quarter of a second.
+TEST_F(SettingsKeeperTest, BytesHandedOverDuringTheKeepersLastSleepAreWrittenByThatKeeper) {
+    platform::setThreadStarts(platform::ThreadStarts::held);
+    startWith("[Saved]\nTimescale=100\n");
+    platform::setHeldSleepAction([](std::uint64_t sleptMs) {
+        if (sleptMs == 250) {
+            writeFileSoon("[Saved]\r\nTimescale=90\r\n");
+        }
+    });
+    ASSERT_EQ(platform::runHeldThreads(), 1u);
+    ASSERT_EQ(replaced.size(), 2u) << "the start-up's text, then the bytes of the last sleep";
+    EXPECT_EQ(replaced.back(), "[Saved]\r\nTimescale=90\r\n");
+    EXPECT_EQ(platform::heldSleepMs(), 500u) << "a quarter of a second more after that write";
+    EXPECT_EQ(platform::runHeldThreads(), 0u) << "no second keeper was started";
+}
+
+TEST_F(SettingsKeeperTest, ATickDuringTheKeepersLastSleepKeepsItGoing) {
+    platform::setThreadStarts(platform::ThreadStarts::held);
+    startWith("[Saved]\nTimescale=100\n");
+    platform::setHeldSleepAction([this](std::uint64_t sleptMs) {
+        if (sleptMs == 250) {
+            host.runFrames(1);
+        }
+    });
+    ASSERT_EQ(platform::runHeldThreads(), 1u);
+    EXPECT_EQ(platform::heldSleepMs(), 500u) << "a quarter of a second after the tick";
+    EXPECT_EQ(platform::runHeldThreads(), 0u) << "no second keeper was started";
 }
 
 // Where the start-up could not start a keeper the frame writes in line; a later start-up in the

@@ -12,10 +12,16 @@ namespace kv {
 namespace {
 
 // The keeper looks every 10 ms, asks about the file's time about once a second of the game's
-// process clock (as the last tick read it) and ends after 25 looks (a quarter of a second) with no
+// process clock (as the last tick read it) and ends once a quarter of a second has passed with no
 // tick and nothing to write.
 constexpr std::uint32_t lookIntervalMs = 10;
-constexpr std::uint32_t idleLooksBeforeEnd = 25;
+constexpr std::uint32_t quietMsBeforeEnd = 250;
+
+// The keeper's state word: whether one runs, and whether bytes or a tick came since it last
+// looked. One word, so that a keeper ends only while nothing came, and the frame that brings
+// something after that sees none running and starts the next.
+constexpr std::uint32_t keeperRuns = 1;
+constexpr std::uint32_t newsCame = 2;
 
 struct Job {
     std::shared_ptr<const std::string> bytes;
@@ -27,17 +33,16 @@ struct Found {
     std::uint64_t handedOverBefore = 0; // how many texts the frame had handed over at the read
 };
 
-// Shared between the frame and the keeper: handed-over bytes, the edited file found, the ticks
-// that show the game runs, and whether a keeper runs. Each mailbox holds at most one item, taken
-// whole by an exchange, so no side ever waits for the other.
+// Shared between the frame and the keeper: handed-over bytes, the edited file found, the game's
+// clock, and the keeper's state. Each mailbox holds at most one item, taken whole by an exchange,
+// so no side ever waits for the other.
 struct Mailboxes {
     std::atomic<Job*> waiting{nullptr};
     std::atomic<Found*> found{nullptr};
     std::atomic<std::uint64_t> handedOver{0};
     std::atomic<std::uint64_t> writtenUpTo{0}; // the number of the last text whose write ended
-    std::atomic<std::uint32_t> ticks{0};
-    std::atomic<std::int32_t> nowMs{0}; // the process clock as the last tick read it
-    std::atomic<bool> running{false};
+    std::atomic<std::int32_t> nowMs{0};        // the process clock as the last tick read it
+    std::atomic<std::uint32_t> keeper{0};      // keeperRuns | newsCame
 };
 
 Mailboxes mail;
@@ -100,34 +105,30 @@ bool look() {
 }
 
 void keeperMain() {
-    std::uint32_t seenTicks = mail.ticks.load();
-    std::uint32_t idleLooks = 0;
+    std::uint32_t quietMs = 0;
     for (;;) {
-        const bool wrote = look();
-        const std::uint32_t ticks = mail.ticks.load();
-        if (wrote || ticks != seenTicks) {
-            seenTicks = ticks;
-            idleLooks = 0;
-        } else if (++idleLooks >= idleLooksBeforeEnd) {
-            mail.running.store(false);
-            // Bytes or a tick that came meanwhile keep it going, unless a new keeper took over.
-            if ((mail.waiting.load() == nullptr && mail.ticks.load() == seenTicks) ||
-                mail.running.exchange(true)) {
-                return;
-            }
-            idleLooks = 0;
+        // Bytes or a tick that come from here on are news at the end check below.
+        const bool news = (mail.keeper.fetch_and(~newsCame) & newsCame) != 0;
+        if (look() || news) {
+            quietMs = 0;
         }
         platform::sleepMs(lookIntervalMs);
+        quietMs += lookIntervalMs;
+        std::uint32_t quiet = keeperRuns; // running, and nothing came since the look
+        if (quietMs >= quietMsBeforeEnd && mail.keeper.compare_exchange_strong(quiet, 0)) {
+            return;
+        }
     }
 }
 
-// Starts a keeper unless one runs; where none can start, the work stays on the frame.
-void ensureKeeper() {
-    if (inLine || mail.running.load() || mail.running.exchange(true)) {
+// Tells the keeper that bytes or a tick came, starting one unless one runs; where none can start,
+// the work stays on the frame.
+void bringNews() {
+    if (inLine || (mail.keeper.fetch_or(keeperRuns | newsCame) & keeperRuns) != 0) {
         return;
     }
     if (!platform::startThread(keeperMain)) {
-        mail.running.store(false);
+        mail.keeper.store(0);
         inLine = true;
     }
 }
@@ -137,7 +138,7 @@ void ensureKeeper() {
 void startFileKeeper(const std::string& path) {
     keptPath = path;
     inLine = false;
-    ensureKeeper();
+    bringNews();
 }
 
 void writeFileSoon(std::string bytes) {
@@ -145,7 +146,7 @@ void writeFileSoon(std::string bytes) {
     lastHandedOver.number = mail.handedOver.load() + 1;
     mail.handedOver.store(lastHandedOver.number);
     delete mail.waiting.exchange(new Job(lastHandedOver));
-    ensureKeeper();
+    bringNews();
     if (inLine) {
         writeWaiting();
     }
@@ -160,8 +161,7 @@ std::optional<EditedFile> keepSettingsFile(std::int32_t nowMs) {
         return readEdited(settingsFileChangedElsewhere(keptPath, nowMs));
     }
     mail.nowMs.store(nowMs);
-    mail.ticks.fetch_add(1);
-    ensureKeeper();
+    bringNews();
     const std::unique_ptr<Found> found(mail.found.exchange(nullptr));
     if (!found || found->handedOverBefore != mail.handedOver.load()) {
         return std::nullopt;
@@ -182,9 +182,8 @@ void resetFileKeeper() {
     mail.handedOver.store(0);
     mail.writtenUpTo.store(0);
     lastHandedOver = Job{};
-    mail.ticks.store(0);
     mail.nowMs.store(0);
-    mail.running.store(false);
+    mail.keeper.store(0);
     keptPath.clear();
     inLine = true;
 }

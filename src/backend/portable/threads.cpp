@@ -7,6 +7,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kv::platform {
@@ -19,6 +20,7 @@ struct Threads {
     std::vector<void (*)()> held;
     std::vector<std::thread> running;
     std::uint64_t heldSleepMs = 0;
+    std::function<void(std::uint64_t)> heldSleepAction;
 };
 
 Threads& threads() {
@@ -32,6 +34,12 @@ void setThreadStarts(ThreadStarts starts) {
     const std::lock_guard guard(threads().lock);
     threads().starts = starts;
     threads().heldSleepMs = 0;
+    threads().heldSleepAction = nullptr;
+}
+
+void setHeldSleepAction(std::function<void(std::uint64_t sleptMs)> action) {
+    const std::lock_guard guard(threads().lock);
+    threads().heldSleepAction = std::move(action);
 }
 
 std::uint64_t heldSleepMs() {
@@ -84,15 +92,20 @@ bool startThread(void (*body)()) {
 // move: there the sleep returns at once.
 void sleepMs(std::uint32_t ms) {
     bool held = false;
+    std::function<void(std::uint64_t)> action;
+    std::uint64_t slept = 0;
     {
         const std::lock_guard guard(threads().lock);
         held = threads().starts == ThreadStarts::held;
         if (held) {
-            threads().heldSleepMs += ms;
+            slept = threads().heldSleepMs += ms;
+            action = threads().heldSleepAction;
         }
     }
     if (!held) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    } else if (action) {
+        action(slept);
     }
 }
 

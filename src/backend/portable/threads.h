@@ -3,6 +3,7 @@
 // for a thread runs there, later on the test's own thread, or in line where it was asked for.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace kv::platform {
 
@@ -20,5 +21,9 @@ void joinThreads();
 // The milliseconds held bodies asked to sleep since starts were last set (their sleeps return at
 // once): how long the work would have taken on a thread of its own.
 std::uint64_t heldSleepMs();
+// Runs action at every sleep a held body asks for, given the milliseconds held bodies slept so far
+// (this sleep included): how a test acts, as the frame would on its own thread, while the body
+// waits. Setting the starts clears it.
+void setHeldSleepAction(std::function<void(std::uint64_t sleptMs)> action);
 
 } // namespace kv::platform
