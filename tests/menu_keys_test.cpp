@@ -1,6 +1,8 @@
 // Rebinding the six hotkeys on the Key Settings page.
 #include "menu_fixture.h"
 
+#include "menu/key_bindings.h"
+#include "menu/key_capture.h"
 #include "menu/page_rows.h"
 #include "standin/part_state.h"
 
@@ -216,6 +218,21 @@ TEST_F(MenuKeyCaptureTest, ACaptureAcrossTheTickCountWrapTakesOnlyAPressedKey) {
     EXPECT_EQ(settings.keyToggle, 74u);
     tap(vk::k);
     EXPECT_EQ(settings.keyToggle, 75u);
+}
+
+// Rows other than the six key items carry the binding "none": it names no setting and no key, and a
+// capture asked for from such a row neither starts nor touches the page.
+TEST_F(MenuKeyCaptureTest, TheBindingNoneNamesNoSettingAndStartsNoCapture) {
+    startWith();
+    EXPECT_EQ(boundSetting(KeyBindingId::none), nullptr);
+    EXPECT_EQ(boundKey(KeyBindingId::none), 0u);
+    EXPECT_EQ(keyCaptureLabel(KeyBindingId::none), "><");
+
+    openMenu();
+    const std::vector<std::string> before = rows();
+    startKeyCapture(PageRow{});
+    EXPECT_FALSE(keyCaptureActive());
+    EXPECT_EQ(rows(), before);
 }
 
 } // namespace

@@ -24,13 +24,10 @@ constexpr std::array<KeyBinding, 6> keyBindings{{
     {"Flash Mode: ", &Settings::keyFlash},
 }};
 
-// The binding of an id, or nullptr for an id that is none of the six (callers check first; this
-// keeps a wrong id from throwing or reading outside the table).
+// The binding of an id, or nullptr for none, whose -1 becomes the largest index, past the table.
 const KeyBinding* binding(KeyBindingId id) {
-    const auto index = static_cast<std::int32_t>(id);
-    return index >= 0 && static_cast<std::size_t>(index) < keyBindings.size()
-               ? &keyBindings[static_cast<std::size_t>(index)]
-               : nullptr;
+    const auto index = static_cast<std::size_t>(id);
+    return index < keyBindings.size() ? &keyBindings[index] : nullptr;
 }
 
 std::string prefixOf(KeyBindingId id) {
