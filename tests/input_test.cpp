@@ -26,12 +26,33 @@ std::vector<int> toggleFrames(standin::Host& host, int frames) {
     return switched;
 }
 
-TEST_F(InputTest, AHeldKeyRepeatsItsActionEveryKeyCooldown) {
-    startWith();
-    press(vk::j);
-    // 100 ms of cooldown at 16 ms a frame: the action comes every seventh frame.
-    EXPECT_THAT(toggleFrames(host, 28), ::testing::ElementsAre(8, 15, 22, 29));
+// At 16 ms a frame, a held key acts on the first frame that brings the cooldown below 1 ms: a
+// cooldown that lands on exactly 0 lets it act, one that lands on 1 holds it a frame more.
+struct RepeatCase {
+    const char* name;
+    const char* options;
+    std::vector<int> frames; // the frames in which slow motion switched
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class KeyRepeatTest : public PluginTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(KeyRepeatTest, AHeldKeyRepeatsItsActionEveryKeyCooldown) {
+    startWith(GetParam().options);
+    press(vk::j);
+    EXPECT_EQ(toggleFrames(host, 28), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cooldowns, KeyRepeatTest,
+    ::testing::Values(
+        RepeatCase{"Of100Leaves4ThenMinus12", "", {8, 15, 22, 29}},
+        RepeatCase{"ThatLandsOn1WaitsAFrameMore", "[Options]\nKey Cooldown=97\n", {8, 15, 22, 29}},
+        RepeatCase{"ThatLandsOn0Acts", "[Options]\nKey Cooldown=96\n", {7, 13, 19, 25}}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
 
 TEST_F(InputTest, WithNoCooldownAHeldKeyActsOnEveryTick) {
     startWith("[Options]\nKey Cooldown=0\n");

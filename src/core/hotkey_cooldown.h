@@ -19,9 +19,14 @@ inline constexpr HotkeyCooldown& record = writable(owned);
 
 } // namespace part::hotkey_cooldown
 
-// Milliseconds of frame time left; a hotkey acts only while it is below 1.
+// Milliseconds of frame time left; a hotkey acts only once it is over.
 inline std::int32_t hotkeyCooldown() {
     return part::hotkey_cooldown::owned->cooldown;
+}
+// Whether it has run out (below 1 ms): the hotkeys, the value items and the menu's back button
+// act only then.
+inline bool hotkeyCooldownOver() {
+    return part::hotkey_cooldown::owned->cooldown < 1;
 }
 // Restarts it, at the key cooldown setting unless told otherwise.
 void restartHotkeyCooldown(std::int32_t ms = settings.keyCooldown);

@@ -102,11 +102,11 @@ bool isKeyHeld(std::uint32_t key) {
 bool hotkeyPressed(std::uint32_t key, std::uint32_t buttonMask) {
     const bool keyCounts = isKeyHeld(key);
     const bool padCounts = (buttonMask & padButtons()) != 0;
-    return (keyCounts || padCounts) && hotkeyCooldown() < 1;
+    return (keyCounts || padCounts) && hotkeyCooldownOver();
 }
 
 bool keyHotkeyPressed(std::uint32_t key) {
-    return isKeyHeld(key) && hotkeyCooldown() < 1;
+    return isKeyHeld(key) && hotkeyCooldownOver();
 }
 
 std::vector<std::uint32_t> findControllers() {

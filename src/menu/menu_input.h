@@ -49,9 +49,9 @@ namespace detail {
 // How a command's keyboard key counts: not at all, held, or as a hotkey (held once the shared
 // hotkey cooldown has run out).
 enum class KeyWay { none, held, hotkey };
-// How its controller buttons count: not at all, held while the pad drives the menu, the same
-// once the shared hotkey cooldown has run out, or the combination just pressed.
-enum class PadWay { none, heldWhileDriving, heldAfterCooldown, combinationPressed };
+// How its controller buttons count: held while the pad drives the menu, the same once the shared
+// hotkey cooldown has run out, or the combination just pressed.
+enum class PadWay { heldWhileDriving, heldAfterCooldown, combinationPressed };
 
 struct CommandInput {
     MenuCommand command;
@@ -101,14 +101,12 @@ inline bool keyCounts(const CommandInput& input) {
 
 inline bool padCounts(const CommandInput& input) {
     switch (input.padWay) {
-    case PadWay::none:
-        return false;
     case PadWay::heldWhileDriving:
         return padDrivesMenu() && isPadButtonDown(input.buttons);
     case PadWay::heldAfterCooldown:
-        return padDrivesMenu() && isPadButtonDown(input.buttons) && hotkeyCooldown() < 1;
+        return padDrivesMenu() && isPadButtonDown(input.buttons) && hotkeyCooldownOver();
     case PadWay::combinationPressed:
-        return settings.padMenuCombo != 0 && part::menu_input::owned->pressed;
+        return part::menu_input::owned->pressed; // never with no combination (0)
     }
     return false;
 }

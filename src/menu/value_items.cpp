@@ -30,11 +30,11 @@ const PageRow* selectedValueRow() {
 // Right raises, else left lowers, one step while the shared cooldown allows. A value outside
 // its range (hand-edited) can only move back towards it.
 bool stepValue(std::int32_t& value, const PageRow& row) {
-    if (menuCommandGiven(MenuCommand::right) && hotkeyCooldown() < 1 && value < row.maximum) {
+    if (menuCommandGiven(MenuCommand::right) && hotkeyCooldownOver() && value < row.maximum) {
         ++value;
         return true;
     }
-    if (menuCommandGiven(MenuCommand::left) && hotkeyCooldown() < 1 && value > row.minimum) {
+    if (menuCommandGiven(MenuCommand::left) && hotkeyCooldownOver() && value > row.minimum) {
         --value;
         return true;
     }
