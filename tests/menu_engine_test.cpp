@@ -298,5 +298,24 @@ TEST_F(MenuEngineTest, ANoticeAfterAStepThatEndsTheCountdownAtZeroIsDismissedByT
     EXPECT_EQ(part::menu::record.menuSelection, 2);
 }
 
+// A key held to scroll the open menu steps each time the countdown reaches 0 (96 ms at 16 ms
+// frames): on that tick it moves the menu, so it leaves a notice showing.
+TEST_F(MenuEngineTest, AKeyHeldToScrollTheMenuStepsWithoutDismissingANotice) {
+    startWith("[Options]\nKey Cooldown=96\n");
+    openMenu();
+    press(vk::numpad2);
+    host.runFrames(1);
+    ASSERT_EQ(part::menu::record.menuSelection, 1);
+    NoticeLines notice;
+    notice[0] = "A notice";
+    showNotice(notice);
+    host.runFrames(5);
+    ASSERT_EQ(part::menu::record.menuNavCooldown, 0);
+    ASSERT_EQ(part::menu::record.menuSelection, 1);
+    host.runFrames(1);
+    EXPECT_EQ(part::menu::record.menuSelection, 2);
+    EXPECT_TRUE(noticeVisible());
+}
+
 } // namespace
 } // namespace kv::test

@@ -17,7 +17,7 @@ struct MenuItem {
     bool adjustable = false;       // a value item, changed with left and right
     MenuAction action = nullptr;   // run on enter when set
     RowAction rowAction = nullptr; // run on enter with the item's page row when set
-    // The page row the item was built from (display/page_rows.h); none for a row waiting for its
+    // The page row the item was built from (menu/page_rows.h); none for a row waiting for its
     // new key.
     const PageRow* row = nullptr;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The menu's four pages, built from the rows of display/page_rows.h.
+// The menu's four pages, built from the rows of menu/page_rows.h.
 
 namespace kv {
 
