@@ -160,13 +160,17 @@ const KeyState& keyState(std::uint32_t key) {
 }
 
 void resetInput() {
+    // Every key back to what its entry holds at load, taken from a fresh entry, so that the state
+    // a real load starts in (the member initialisers, with no reset before the first tick) is the
+    // one every reset gives.
+    const KeyState atLoad;
     for (KeyState& entry : record.keyStates) {
-        entry.time.store(0, std::memory_order_relaxed);
-        entry.isWithAlt.store(0, std::memory_order_relaxed);
-        entry.wasDownBefore.store(0, std::memory_order_relaxed);
-        entry.isUpNow.store(0, std::memory_order_relaxed);
-        entry.hadEvent.store(false, std::memory_order_relaxed);
-        entry.spent.store(false, std::memory_order_relaxed);
+        entry.time.store(atLoad.time.load(), std::memory_order_relaxed);
+        entry.isWithAlt.store(atLoad.isWithAlt.load(), std::memory_order_relaxed);
+        entry.wasDownBefore.store(atLoad.wasDownBefore.load(), std::memory_order_relaxed);
+        entry.isUpNow.store(atLoad.isUpNow.load(), std::memory_order_relaxed);
+        entry.hadEvent.store(atLoad.hadEvent.load(), std::memory_order_relaxed);
+        entry.spent.store(atLoad.spent.load(), std::memory_order_relaxed);
     }
     record.controllerPorts = {};
     record.controllerPort = 0;
