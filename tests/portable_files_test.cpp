@@ -50,8 +50,8 @@ TEST_F(PortableFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     writeSettingsFile(old);
     {
         const FileSizeLimit limit(old.size() / 2);
-        EXPECT_EQ(platform::replaceFile(settingsFile().string(), old + "Volume=70\n"),
-                  std::nullopt);
+        EXPECT_EQ(platform::replaceFile(settingsFile().string(), old + "Volume=70\n").outcome,
+                  platform::FileWrite::failed);
     }
     EXPECT_EQ(readSettingsFile(), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settingsFile().parent_path()),
@@ -59,7 +59,8 @@ TEST_F(PortableFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
               1)
         << "no temporary file is left behind";
 
-    EXPECT_NE(platform::replaceFile(settingsFile().string(), old + "Volume=70\n"), std::nullopt);
+    EXPECT_EQ(platform::replaceFile(settingsFile().string(), old + "Volume=70\n").outcome,
+              platform::FileWrite::written);
     EXPECT_EQ(readSettingsFile(), old + "Volume=70\n") << "without the limit";
 }
 

@@ -18,7 +18,7 @@ void attachToHost(void* module) {
 void detachFromHost(void* module) {
     // A change not yet on disc is written now, on this thread: at the process's end the keeper
     // thread is already gone, and at an unload the plug-in's code is about to be.
-    writePendingSettingsFile();
+    writeSettingsFileNow();
     if (!host::hostFunctions.complete()) {
         return;
     }

@@ -10,6 +10,30 @@
 
 namespace kv {
 
+namespace {
+
+// Whether this game start has told the player of a change it could not save (one warning a game
+// start is enough: the changes stay in force and are saved once the file can be written).
+bool warnedOfUnsaved = false;
+
+// A path on one line, or on two split at a folder when it is longer than a body line holds.
+constexpr std::size_t pathLineLength = 84;
+
+void putPath(NoticeLines& lines, std::size_t first, const std::string& path) {
+    if (path.size() <= pathLineLength) {
+        lines[first] = path;
+        return;
+    }
+    std::size_t split = path.rfind('\\', pathLineLength - 1);
+    if (split == std::string::npos || split == 0) {
+        split = pathLineLength - 1;
+    }
+    lines[first] = path.substr(0, split + 1);
+    lines[first + 1] = path.substr(split + 1);
+}
+
+} // namespace
+
 // The box holds one set of lines: a notice is shown only while none is visible. (On a first start
 // with several controllers the warning is up when the welcome comes, so the welcome is not shown;
 // its bookkeeping still happens.)
@@ -49,6 +73,48 @@ void showWelcomeNotice() {
     showNotice(lines);
     restartHotkeyCooldown();
     finishFirstStart();
+}
+
+void warnOfUnsavedSettings() {
+    const SaveTrouble trouble = settingsSaveTrouble();
+    if (warnedOfUnsaved || trouble == SaveTrouble::none || noticeVisible()) {
+        return;
+    }
+    warnedOfUnsaved = true;
+    NoticeLines lines;
+    lines[0] = "Settings not saved!";
+    lines[2] = "Kronavell could not save your latest change to its settings file";
+    putPath(lines, 3, settingsPath().value_or(""));
+    switch (trouble) {
+    case SaveTrouble::fileHeld:
+        lines[6] = "Another program holds the file.";
+        lines[7] = "A virus scanner, a cloud-sync client or an editor may have it open.";
+        lines[9] = "Kronavell keeps trying and saves the change as soon as the file is free.";
+        break;
+    case SaveTrouble::folderNotWritable:
+        lines[6] = "The folder cannot be written.";
+        lines[7] = "Make sure the folder is there and that you may write to it.";
+        lines[9] = "Kronavell tries again with your next change and when the game exits.";
+        break;
+    case SaveTrouble::diskFull:
+        lines[6] = "The disk is full.";
+        lines[7] = "Free some space on the disk.";
+        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
+        break;
+    case SaveTrouble::fileNotWritable:
+    case SaveTrouble::none:
+        lines[6] = "The file cannot be written.";
+        lines[7] = "Make sure it is a plain file that you may write to.";
+        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
+        break;
+    }
+    lines[11] = "Until then your changes stay in force in this game.";
+    lines[16] = "Press any key to dismiss this message.";
+    showNotice(lines);
+}
+
+void resetNotices() {
+    warnedOfUnsaved = false;
 }
 
 } // namespace kv

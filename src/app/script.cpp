@@ -110,7 +110,8 @@ void runScript() {
 //   same tick as an aim has the last word.
 // - The hotkeys rest while a key capture waits for its key; the value items come after them, so
 //   the menu key that closes the menu ends its adjustments on the same tick.
-// - A settings file edited elsewhere is taken in last, after this tick's own changes.
+// - A settings file edited elsewhere is taken in last, after this tick's own changes; a change
+//   that could not be saved for a while is told of after that, drawn from the next tick on.
 void tick() {
     applyTimeScale();
     measureFrameTime();
@@ -135,6 +136,7 @@ void tick() {
         handleKeyCapture();
     }
     reloadSettingsIfChanged(tickClock());
+    warnOfUnsavedSettings();
 }
 
 void resetForLoad() {
@@ -148,6 +150,7 @@ void resetForLoad() {
     resetMenu();
     resetKeyCapture();
     resetNoticeBox();
+    resetNotices();
     resetIndicator();
     resetMenuInput();
 }

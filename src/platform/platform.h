@@ -40,12 +40,26 @@ enum class FileRead {
 };
 // Reads a whole file into bytes (left empty unless read).
 FileRead readFile(const std::string& path, std::string& bytes);
+// How a whole-file replacement went.
+enum class FileWrite {
+    written,
+    readOnly,          // the file is read-only: the player's choice, left as it is
+    busy,              // another program holds the file (a sharing or lock violation, or access
+                       // denied on a file that is not read-only): it may be free in a moment
+    noFolder,          // the file's folder is not there
+    folderNotWritable, // no file may be made in the folder
+    diskFull,          // the disc is full
+    failed             // anything else
+};
+struct FileReplaced {
+    FileWrite outcome = FileWrite::failed;
+    std::uint64_t time = 0; // the new file's write time (as fileWriteTime gives it), when written
+};
 // Replaces a file with bytes in one step: they are written to a temporary file beside it, which is
-// then moved over it, so that the file is never truncated nor half written. A read-only file and
-// one that may not be read are left as they are, and so is the file when the write fails (the
-// temporary file is removed then). The new file's write time (as fileWriteTime gives it), or
-// nothing when the file was not replaced.
-std::optional<std::uint64_t> replaceFile(const std::string& path, const std::string& bytes);
+// then moved over it, so that the file is never truncated nor half written. Tried once: when the
+// file is not replaced, it is left as it was (and the temporary file is removed), and the outcome
+// says why.
+FileReplaced replaceFile(const std::string& path, const std::string& bytes);
 
 // --- threads ---
 // Starts body on a thread of its own that keeps the plug-in loaded until body returns. False

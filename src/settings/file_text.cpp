@@ -1,7 +1,5 @@
 #include "settings/file_text.h"
 
-#include "platform/platform.h"
-#include "settings/file_watch.h"
 #include "settings/ini_text.h"
 
 #include <utility>
@@ -10,58 +8,73 @@ namespace kv {
 
 namespace {
 
-struct HeldFile {
-    ini::FileText file;
-    bool readable = true; // a file that could not be read is left as it is
+struct HeldText {
+    FileContent file;
     bool changed = false; // changed since last handed over
 };
 
-HeldFile held;
+HeldText held;
 
 } // namespace
 
 void openSettingsFile(const std::string& path) {
-    noteSettingsFileSeen(path);
-    std::string bytes;
-    held = HeldFile{};
-    held.readable = platform::readFile(path, bytes) != platform::FileRead::unreadable;
-    held.file = ini::decodeFile(bytes);
-    startFileKeeper(path);
+    held = HeldText{startFileKeeper(path)};
 }
 
-void takeInSettingsFile(EditedFile file) {
-    held.file = std::move(file.text);
-    held.readable = file.readable;
-    held.changed = false;
+bool settingsFileRead() {
+    return held.file.read != platform::FileRead::unreadable;
 }
 
 std::uint32_t settingsFileInt(std::string_view section, std::string_view key,
                               std::int32_t defaultValue) {
-    return ini::readNarrowInt(held.file.text, section, key, defaultValue);
+    return ini::readNarrowInt(held.file.text.text, section, key, defaultValue);
 }
 
 void setSettingsFileValue(std::string_view section, std::string_view key, std::string_view value) {
-    std::string updated = ini::setNarrowValue(held.file.text, section, key, value);
-    if (updated != held.file.text) {
-        held.file.text = std::move(updated);
+    std::string updated = ini::setNarrowValue(held.file.text.text, section, key, value);
+    if (updated != held.file.text.text) {
+        held.file.text.text = std::move(updated);
         held.changed = true;
     }
 }
 
 void storeSettingsFile() {
-    if (!held.changed || !held.readable) {
+    if (!held.changed || !settingsFileRead()) {
         return;
     }
     held.changed = false;
-    writeFileSoon(ini::encodeFile(held.file));
+    writeFileSoon(ini::encodeFile(held.file.text));
 }
 
-void writePendingSettingsFile() {
+EditTakenIn takeInEditedSettingsFile(std::int32_t nowMs) {
+    std::optional<FileContent> edited = keepSettingsFile(nowMs);
+    if (!edited) {
+        return EditTakenIn::none;
+    }
+    switch (edited->read) {
+    case platform::FileRead::unreadable:
+        held.file.read = platform::FileRead::unreadable;
+        return EditTakenIn::unreadable;
+    case platform::FileRead::missing:
+        held = HeldText{std::move(*edited)};
+        return EditTakenIn::gone;
+    case platform::FileRead::read:
+        break;
+    }
+    held = HeldText{std::move(*edited)};
+    return EditTakenIn::read;
+}
+
+FileWriteWait settingsFileWriteWait() {
+    return fileWriteWait();
+}
+
+void writeSettingsFileNow() {
     settleFileWrites();
 }
 
 void resetSettingsFileText() {
-    held = HeldFile{};
+    held = HeldText{};
     resetFileKeeper();
 }
 

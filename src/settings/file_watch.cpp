@@ -2,8 +2,6 @@
 
 #include "platform/platform.h"
 
-#include <optional>
-
 namespace kv {
 
 namespace {
@@ -30,30 +28,22 @@ bool pollDue(std::int32_t nowMs) {
 
 } // namespace
 
-void noteSettingsFileSeen(const std::string& path) {
-    watch.seenTime = platform::fileWriteTime(path);
-}
-
-void noteSettingsFileWritten(std::uint64_t time) {
-    watch.seenTime = time;
-}
-
-FileChange settingsFileChangeNow(const std::string& path) {
-    const std::optional<std::uint64_t> time = platform::fileWriteTime(path);
-    if (time == watch.seenTime) {
-        return FileChange::none;
-    }
-    watch.seenTime = time;
-    return time ? FileChange::edited : FileChange::gone;
-}
-
-FileChange settingsFileChangedElsewhere(const std::string& path, std::int32_t nowMs) {
+FileLook settingsFileChangedElsewhere(const std::string& path, std::int32_t nowMs) {
     if (!pollDue(nowMs)) {
-        return FileChange::none;
+        return {};
     }
     watch.polled = true;
     watch.lastPollMs = nowMs;
-    return settingsFileChangeNow(path);
+    FileLook look;
+    look.time = platform::fileWriteTime(path);
+    if (look.time != watch.seenTime) {
+        look.change = look.time ? FileChange::edited : FileChange::gone;
+    }
+    return look;
+}
+
+void takeSettingsFileTimeAsSeen(std::optional<std::uint64_t> time) {
+    watch.seenTime = time;
 }
 
 void resetSettingsFileWatch() {

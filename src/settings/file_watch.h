@@ -1,28 +1,37 @@
 #pragma once
 // Notices when somebody else (a player in a text editor) has changed the settings file while the
-// game runs: its last-write time is asked about once a second and held against the time the
-// plug-in last saw, which every write of its own and every read renews.
+// game runs: its last-write time is asked about at most once a second and held against the time
+// taken as seen, which the keeper renews after each write of its own and each read that worked.
+//
+// The watch is the settings keeper's own state (settings/file_keeper): only one thread uses it at
+// a time (the keeper thread while one runs, the frame where none can be started), and nothing else
+// calls these functions.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kv {
-
-// Takes the file's current time as seen, after the plug-in read it.
-void noteSettingsFileSeen(const std::string& path);
-// Takes the time of a file the plug-in has just written as seen.
-void noteSettingsFileWritten(std::uint64_t time);
 
 enum class FileChange {
     none,   // as last seen, or still gone
     edited, // there and changed since last seen (or back after it was gone)
     gone    // gone since last seen
 };
-// Asks the file system now whether the file was changed by somebody else since it was last seen,
-// and takes what it finds as seen.
-FileChange settingsFileChangeNow(const std::string& path);
-// As settingsFileChangeNow, but asks the file system at most once per second of process-clock
-// time (nowMs), and says none in between.
-FileChange settingsFileChangedElsewhere(const std::string& path, std::int32_t nowMs);
+
+// What one question found: the change, and the time the file had then (nothing when it is gone).
+struct FileLook {
+    FileChange change = FileChange::none;
+    std::optional<std::uint64_t> time;
+};
+
+// Asks the file system whether the file's time differs from the one taken as seen, at most once
+// per second of process-clock time (nowMs): in between, and when nothing changed, the answer is
+// none. Nothing is taken as seen here: the keeper does that once it has read what it found, so a
+// file that could not be read is asked about, and read, again.
+FileLook settingsFileChangedElsewhere(const std::string& path, std::int32_t nowMs);
+// Takes a time as seen: the time a file had before the keeper read it, or the time of a file it
+// has just written (nothing: the file is gone).
+void takeSettingsFileTimeAsSeen(std::optional<std::uint64_t> time);
 // Back to the at-load state: nothing seen, the first question due at once.
 void resetSettingsFileWatch();
 

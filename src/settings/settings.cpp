@@ -2,10 +2,10 @@
 
 #include "platform/platform.h"
 #include "settings/file_text.h"
-#include "settings/file_watch.h"
 #include "settings/setting_keys.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -16,6 +16,17 @@ namespace {
 
 using part::settings::path;
 using part::settings::record;
+
+// A change of the player's that has not reached the file this long is told of.
+constexpr std::int32_t unsavedWarningMs = 10000;
+
+// The values in force when the file last could not be read, while it cannot: what differs from
+// them is what the player changed meanwhile, set on the file's text once it is read.
+std::optional<Settings> valuesWhenUnread;
+// Since when (process clock) a change has waited unwritten, and why it waits, once it has waited
+// long enough to tell.
+std::optional<std::int32_t> unsavedSinceMs;
+SaveTrouble saveTrouble = SaveTrouble::none;
 
 // Reads one key with the field's current value as the default, as GetPrivateProfileInt does.
 void loadKey(const SettingKey& entry) {
@@ -57,6 +68,70 @@ template <class Field> const SettingKey& keyOf(Field field) {
         }
     }
     return settingKeys.front(); // every field has a key: not reached
+}
+
+bool changedWhileUnread() {
+    if (!valuesWhenUnread) {
+        return false;
+    }
+    for (const SettingKey& entry : settingKeys) {
+        if (entry.read(record) != entry.read(*valuesWhenUnread)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Once the file is read again, what the player changed while it could not be read is set on its
+// text: those keys keep the game's values, every other key and line is the file's.
+void setChangesMadeWhileUnread() {
+    if (!valuesWhenUnread) {
+        return;
+    }
+    for (const SettingKey& entry : settingKeys) {
+        if (entry.read(record) != entry.read(*valuesWhenUnread)) {
+            setSettingsFileValue(entry.section, entry.key, valueText(entry));
+        }
+    }
+    valuesWhenUnread.reset();
+}
+
+SaveTrouble troubleOf(platform::FileWrite lastTry) {
+    switch (lastTry) {
+    case platform::FileWrite::busy:
+        return SaveTrouble::fileHeld;
+    case platform::FileWrite::noFolder:
+    case platform::FileWrite::folderNotWritable:
+        return SaveTrouble::folderNotWritable;
+    case platform::FileWrite::diskFull:
+        return SaveTrouble::diskFull;
+    case platform::FileWrite::failed:
+        return SaveTrouble::fileNotWritable;
+    case platform::FileWrite::written:
+    case platform::FileWrite::readOnly:
+        break;
+    }
+    return SaveTrouble::none;
+}
+
+// Follows how long a change has waited unwritten, in the keeper or here while the file cannot be
+// read, and why.
+void followUnsavedChanges(std::int32_t nowMs) {
+    const FileWriteWait write = settingsFileWriteWait();
+    const bool heldBack = changedWhileUnread();
+    if (!write.waiting && !heldBack) {
+        unsavedSinceMs.reset();
+        saveTrouble = SaveTrouble::none;
+        return;
+    }
+    if (!unsavedSinceMs) {
+        unsavedSinceMs = nowMs;
+    }
+    const auto waitedMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(nowMs) -
+                                                    static_cast<std::uint32_t>(*unsavedSinceMs));
+    if (waitedMs >= unsavedWarningMs) {
+        saveTrouble = heldBack ? SaveTrouble::fileHeld : troubleOf(write.lastTry);
+    }
 }
 
 void writeKey(const SettingKey& entry, std::int32_t value) {
@@ -102,6 +177,10 @@ void loadSettings() {
     }
     openSettingsFile(*path);
     loadKeys();
+    if (!settingsFileRead()) {
+        // The built-in values stay in force; the first read that works takes the file in.
+        valuesWhenUnread = record;
+    }
 }
 
 void saveSettings() {
@@ -119,22 +198,36 @@ const std::optional<std::string>& settingsPath() {
 }
 
 void reloadSettingsIfChanged(std::int32_t nowMs) {
-    std::optional<EditedFile> edited = keepSettingsFile(nowMs);
-    if (!edited) {
-        return;
+    switch (takeInEditedSettingsFile(nowMs)) {
+    case EditTakenIn::none:
+        break;
+    case EditTakenIn::unreadable:
+        // Every value stays as it is, and the changes made from now on wait for the file.
+        if (!valuesWhenUnread) {
+            valuesWhenUnread = record;
+        }
+        break;
+    case EditTakenIn::gone:
+        // Nothing to read: every key would give the value it has.
+        setChangesMadeWhileUnread();
+        storeSettingsFile();
+        break;
+    case EditTakenIn::read: {
+        // "First Start" matters only at start-up, where it was read and dealt with: read again,
+        // the welcome's 1 would come back into memory and go into the next full save.
+        const std::int32_t firstStart = record.firstStart;
+        setChangesMadeWhileUnread();
+        loadKeys();
+        record.firstStart = firstStart;
+        storeSettingsFile();
+        break;
     }
-    const bool gone = edited->gone;
-    takeInSettingsFile(std::move(*edited));
-    if (gone) {
-        // Nothing to read: every key would give the value it has. The next change writes a file
-        // that holds only what it sets, as the Windows functions would.
-        return;
     }
-    // "First Start" matters only at start-up, where it was read and dealt with: read again, the
-    // welcome's 1 would come back into memory and go into the next full save.
-    const std::int32_t firstStart = record.firstStart;
-    loadKeys();
-    record.firstStart = firstStart;
+    followUnsavedChanges(nowMs);
+}
+
+SaveTrouble settingsSaveTrouble() {
+    return saveTrouble;
 }
 
 void changeSetting(std::int32_t Settings::*field, std::int32_t value) {
@@ -164,8 +257,10 @@ void forgetFirstStart() {
 void resetSettingsForLoad() {
     record = Settings{};
     path.reset();
+    valuesWhenUnread.reset();
+    unsavedSinceMs.reset();
+    saveTrouble = SaveTrouble::none;
     resetSettingsFileText();
-    resetSettingsFileWatch();
 }
 
 void resetSettings() {

@@ -36,8 +36,21 @@ void loadSettings();
 void saveSettings();
 // Called once a tick: keeps the settings file (see file_keeper.h) and reads every key again, as
 // loadSettings does, when somebody else has changed the file since the plug-in last wrote or read
-// it (asked about once a second); writes nothing.
+// it (asked about once a second). When such an edit could not be read (another program holds the
+// file), every value stays as it is and the changes the player makes meanwhile wait; once the file
+// is read, they are set on its text and written.
 void reloadSettingsIfChanged(std::int32_t nowMs);
+
+// Why a change of the player's has waited unwritten for ten seconds or more; none while every
+// change reaches the file, or when only a read-only file (the player's choice) keeps it out.
+enum class SaveTrouble {
+    none,
+    fileHeld,          // another program holds the file
+    folderNotWritable, // the folder is missing or may not be written
+    diskFull,          // the disc is full
+    fileNotWritable    // anything else
+};
+SaveTrouble settingsSaveTrouble();
 
 // Changes one setting and writes its key at once, as signed decimal text.
 void changeSetting(std::int32_t Settings::*field, std::int32_t value);

@@ -1,6 +1,8 @@
 #pragma once
 // Lets the sandbox and the tests watch the settings file's reads, replacements and time questions
 // as they happen (on whichever thread makes them).
+#include "platform/platform.h"
+
 #include <functional>
 #include <string>
 
@@ -10,6 +12,8 @@ namespace kv::platform {
 inline std::function<void(const std::string& path)> fileReadObserver;
 // Called with the path and the new bytes of every replaceFile that replaced the file.
 inline std::function<void(const std::string& path, const std::string& bytes)> fileReplaceObserver;
+// Called with the path and the outcome of every replaceFile that left the file as it was.
+inline std::function<void(const std::string& path, FileWrite outcome)> fileReplaceRefusedObserver;
 // Called with the path of every fileWriteTime question.
 inline std::function<void(const std::string& path)> fileTimeObserver;
 

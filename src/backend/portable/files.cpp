@@ -1,5 +1,6 @@
 // Files and folders for machines without Windows.
 #include "backend/portable/call_log.h"
+#include "backend/portable/file_faults.h"
 #include "backend/portable/file_observer.h"
 #include "backend/portable/local_path.h"
 #include "platform/platform.h"
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +79,50 @@ std::string fingerprint(const std::string& bytes) {
     return text;
 }
 
+// The holds and failures the sandbox and the tests set, asked by whichever thread reads or writes.
+struct Faults {
+    std::mutex lock;
+    std::map<std::string, FileHold> holds; // by local path
+    std::optional<FileWrite> failure;
+};
+
+Faults& faults() {
+    static Faults instance;
+    return instance;
+}
+
+FileHold holdOf(const std::string& local) {
+    const std::lock_guard guard(faults().lock);
+    const auto found = faults().holds.find(local);
+    return found == faults().holds.end() ? FileHold::none : found->second;
+}
+
+std::optional<FileWrite> injectedFailure() {
+    const std::lock_guard guard(faults().lock);
+    return faults().failure;
+}
+
+// What a failed step of a write says about why, as Windows would put it.
+FileWrite writeFailure(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileWrite::noFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileWrite::folderNotWritable;
+    case ENOSPC:
+    case EDQUOT:
+        return FileWrite::diskFull;
+    case EBUSY:
+    case ETXTBSY:
+        return FileWrite::busy;
+    default:
+        return FileWrite::failed;
+    }
+}
+
 std::optional<std::uint64_t> writeTime(const std::string& local) {
     struct stat info {};
     if (::stat(local.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -83,6 +130,49 @@ std::optional<std::uint64_t> writeTime(const std::string& local) {
     }
     return static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 1'000'000'000u +
            static_cast<std::uint64_t>(info.st_mtim.tv_nsec);
+}
+
+FileReplaced refused(FileWrite outcome) {
+    return {outcome, 0};
+}
+
+FileReplaced replaceLocalFile(const std::string& local, const std::string& bytes) {
+    if (const std::optional<FileWrite> failure = injectedFailure()) {
+        return refused(*failure);
+    }
+    if (exists(local)) {
+        // As on Windows, a read-only file stays as it is. One that may not be read, or that
+        // another program holds, may be free in a moment.
+        if (isDirectory(local)) {
+            return refused(FileWrite::failed);
+        }
+        if (!permits(local, W_OK, S_IWUSR | S_IWGRP | S_IWOTH)) {
+            return refused(FileWrite::readOnly);
+        }
+        if (!permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH) || holdOf(local) != FileHold::none) {
+            return refused(FileWrite::busy);
+        }
+    }
+    std::string temporary = local + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
+        return refused(writeFailure(errno));
+    }
+    struct stat old {};
+    const mode_t mode = ::stat(local.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    errno = 0;
+    const bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes);
+    const int writeError = errno;
+    const bool closed = ::close(descriptor) == 0;
+    // The time is taken from the new file before it takes the settings file's place (a rename
+    // keeps it): asked afterwards, an edit made elsewhere in between would pass for this write.
+    const std::optional<std::uint64_t> time = writeTime(temporary);
+    if (!written || !closed || !time || std::rename(temporary.c_str(), local.c_str()) != 0) {
+        const int error = !written ? writeError : errno;
+        std::remove(temporary.c_str());
+        return refused(writeFailure(error));
+    }
+    return {FileWrite::written, *time};
 }
 
 } // namespace
@@ -164,6 +254,9 @@ FileRead readFile(const std::string& path, std::string& bytes) {
     if (!exists(local) || isDirectory(local)) {
         return FileRead::missing;
     }
+    if (holdOf(local) == FileHold::everything) {
+        return FileRead::unreadable;
+    }
     const std::optional<std::string> content =
         permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH) ? readWholeFile(local) : std::nullopt;
     if (!content) {
@@ -176,37 +269,41 @@ FileRead readFile(const std::string& path, std::string& bytes) {
 // The new text goes to a temporary file of a fresh name beside the old one, which is then renamed
 // over it, so a crash or a full disc never leaves half a file behind, and a temporary file left by
 // an earlier crash is never in the way.
-std::optional<std::uint64_t> replaceFile(const std::string& path, const std::string& bytes) {
+FileReplaced replaceFile(const std::string& path, const std::string& bytes) {
     if (calllog::enabled()) {
         calllog::line("P replaceFile \"" + calllog::text(path) + "\" " +
                       std::to_string(bytes.size()) + " " + fingerprint(bytes));
     }
     const std::string local = localPath(path);
-    // As on Windows, a read-only file stays as it is, and so does one that cannot be read.
-    if (exists(local) && (!permits(local, W_OK, S_IWUSR | S_IWGRP | S_IWOTH) ||
-                          !permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH))) {
-        return std::nullopt;
+    const FileReplaced replaced = replaceLocalFile(local, bytes);
+    if (replaced.outcome == FileWrite::written) {
+        if (fileReplaceObserver) {
+            fileReplaceObserver(path, bytes);
+        }
+    } else if (fileReplaceRefusedObserver) {
+        fileReplaceRefusedObserver(path, replaced.outcome);
     }
-    std::string temporary = local + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return std::nullopt;
+    return replaced;
+}
+
+void holdFile(const std::string& path, FileHold hold) {
+    const std::lock_guard guard(faults().lock);
+    if (hold == FileHold::none) {
+        faults().holds.erase(localPath(path));
+    } else {
+        faults().holds[localPath(path)] = hold;
     }
-    struct stat old {};
-    const mode_t mode = ::stat(local.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes);
-    const bool closed = ::close(descriptor) == 0;
-    // The time is taken from the new file before it takes the settings file's place (a rename
-    // keeps it): asked afterwards, an edit made elsewhere in between would pass for this write.
-    const std::optional<std::uint64_t> time = writeTime(temporary);
-    if (!written || !closed || !time || std::rename(temporary.c_str(), local.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return std::nullopt;
-    }
-    if (fileReplaceObserver) {
-        fileReplaceObserver(path, bytes);
-    }
-    return time;
+}
+
+void failReplacements(std::optional<FileWrite> outcome) {
+    const std::lock_guard guard(faults().lock);
+    faults().failure = outcome;
+}
+
+void clearFileFaults() {
+    const std::lock_guard guard(faults().lock);
+    faults().holds.clear();
+    faults().failure.reset();
 }
 
 } // namespace kv::platform

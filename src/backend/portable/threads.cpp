@@ -33,6 +33,7 @@ Threads& threads() {
 void setThreadStarts(ThreadStarts starts) {
     const std::lock_guard guard(threads().lock);
     threads().starts = starts;
+    threads().held.clear(); // bodies kept under the old setting never run
     threads().heldSleepMs = 0;
     threads().heldSleepAction = nullptr;
 }

@@ -13,6 +13,7 @@ enum class ThreadStarts {
     held   // startThread keeps the body until runHeldThreads runs it on the caller's thread
 };
 
+// Sets how threads start from now on; bodies still kept from held starts are dropped.
 void setThreadStarts(ThreadStarts starts);
 // Runs every body kept while starts were held, in the order they were asked for; how many ran.
 std::size_t runHeldThreads();

@@ -48,17 +48,44 @@ HANDLE openShared(const std::wstring& path, DWORD access) {
                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// As the private-profile functions did: a read-only file, and one that may not be read, are left
-// as they are. A file that is not there may be made.
-bool mayReplace(const std::wstring& path) {
+// Why a step of a write failed, from the thread's last error.
+FileWrite failureOf(DWORD error) {
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_ACCESS_DENIED:
+        return FileWrite::busy;
+    case ERROR_PATH_NOT_FOUND:
+        return FileWrite::noFolder;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileWrite::diskFull;
+    default:
+        return FileWrite::failed;
+    }
+}
+
+// As the private-profile functions did, a read-only file is left as it is. A file that another
+// program holds open without sharing its reading or its deletion (a virus scanner, a cloud-sync
+// client, an editor) would make the move fail: that is found here, before anything is written,
+// with one open that asks for both. A file that is not there may be made.
+FileWrite mayReplace(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? FileWrite::written : failureOf(error);
     }
-    if ((attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
-        return false;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return FileWrite::failed;
     }
-    return Handle(openShared(path, FILE_READ_DATA)).valid();
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return FileWrite::readOnly;
+    }
+    if (!Handle(openShared(path, FILE_READ_DATA | DELETE)).valid()) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? FileWrite::written : failureOf(error);
+    }
+    return FileWrite::written;
 }
 
 bool writeAll(HANDLE file, const std::string& bytes) {
@@ -75,23 +102,8 @@ bool writeAll(HANDLE file, const std::string& bytes) {
     return true;
 }
 
-// Moves the temporary file over the settings file in one step. Another program that holds the
-// settings file open without sharing its deletion (a text editor saving, a virus scanner looking)
-// makes the move fail for a moment: it is tried again for up to a second.
-bool moveOver(const std::wstring& from, const std::wstring& to) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (MoveFileExW(from.c_str(), to.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return true;
-        }
-        const DWORD error = GetLastError();
-        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
-            error != ERROR_LOCK_VIOLATION) {
-            return false;
-        }
-        Sleep(10);
-    }
-    return false;
+FileReplaced refused(FileWrite outcome) {
+    return {outcome, 0};
 }
 
 } // namespace
@@ -158,10 +170,10 @@ FileRead readFile(const std::string& path, std::string& bytes) {
     return FileRead::read;
 }
 
-std::optional<std::uint64_t> replaceFile(const std::string& path, const std::string& bytes) {
+FileReplaced replaceFile(const std::string& path, const std::string& bytes) {
     const std::wstring wide = toWide(path);
-    if (!mayReplace(wide)) {
-        return std::nullopt;
+    if (const FileWrite allowed = mayReplace(wide); allowed != FileWrite::written) {
+        return refused(allowed);
     }
     // One temporary name per thread, so that the keeper and an unload's last write never share
     // one; a file left by a crash is simply written over.
@@ -169,18 +181,29 @@ std::optional<std::uint64_t> replaceFile(const std::string& path, const std::str
     Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        return std::nullopt;
+        const DWORD error = GetLastError();
+        return refused(error == ERROR_ACCESS_DENIED ? FileWrite::folderNotWritable
+                                                    : failureOf(error));
     }
     const bool written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    const DWORD writeError = written ? ERROR_SUCCESS : GetLastError();
     const bool closed = file.close();
     // The time is taken from the new file before it takes the settings file's place (the move
     // keeps it): asked afterwards, an edit made elsewhere in between would pass for this write.
     const std::optional<std::uint64_t> time = writeTime(temporary);
-    if (!closed || !written || !time || !moveOver(temporary, wide)) {
+    if (!closed || !written || !time) {
         DeleteFileW(temporary.c_str());
-        return std::nullopt;
+        return refused(written ? FileWrite::failed : failureOf(writeError));
     }
-    return time;
+    // One try: a program that took hold of the file since the look above makes it fail, and the
+    // caller tries again later.
+    if (!MoveFileExW(temporary.c_str(), wide.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return refused(failureOf(error));
+    }
+    return {FileWrite::written, *time};
 }
 
 } // namespace kv::platform
