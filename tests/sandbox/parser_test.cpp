@@ -100,6 +100,14 @@ TEST(ScenarioParser, SceneCameraSettingsAndPictures) {
     EXPECT_EQ(only("aim lock-on").value, 2);
     EXPECT_EQ(only("aim off").value, 0);
     EXPECT_EQ(only("say keypad + steps it # down").text, "keypad + steps it # down");
+
+    const Action held = only("hold-file for 3 s");
+    EXPECT_EQ(held.verb, Verb::holdFile);
+    EXPECT_TRUE(held.on) << "it may be read";
+    EXPECT_EQ(held.duration.frames(16), 188);
+    const Action unreadable = only("hold-file unreadable for 20");
+    EXPECT_FALSE(unreadable.on);
+    EXPECT_EQ(unreadable.duration.frames(16), 20);
 }
 
 TEST(ScenarioParser, BadLinesSayWhatIsWrong) {
@@ -140,6 +148,9 @@ TEST(ScenarioParser, BadLinesSayWhatIsWrong) {
         {"shoot 3", "expected \"shoot\" or \"shoot for DURATION\""},
         {"aim for 3", "expected \"aim\", \"aim lock-on\" or \"aim off\""},
         {"plot-time-scale", "expected one name"},
+        {"hold-file", "expected \"hold-file for DURATION\""},
+        {"hold-file locked for 2 s", "expected \"hold-file for DURATION\""},
+        {"hold-file for", "expected a duration"},
     };
     for (const Case& c : cases) {
         const Scenario scenario = parseScenario(c.line);

@@ -10,6 +10,8 @@ namespace kv::platform {
 
 // Called with the path of every readFile, before the file is read.
 inline std::function<void(const std::string& path)> fileReadObserver;
+// Called with the path of every readFile that found the file there but could not read it.
+inline std::function<void(const std::string& path)> fileUnreadableObserver;
 // Called with the path and the new bytes of every replaceFile that replaced the file.
 inline std::function<void(const std::string& path, const std::string& bytes)> fileReplaceObserver;
 // Called with the path and the outcome of every replaceFile that left the file as it was.

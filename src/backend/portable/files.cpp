@@ -254,12 +254,14 @@ FileRead readFile(const std::string& path, std::string& bytes) {
     if (!exists(local) || isDirectory(local)) {
         return FileRead::missing;
     }
-    if (holdOf(local) == FileHold::everything) {
-        return FileRead::unreadable;
-    }
     const std::optional<std::string> content =
-        permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH) ? readWholeFile(local) : std::nullopt;
+        holdOf(local) != FileHold::everything && permits(local, R_OK, S_IRUSR | S_IRGRP | S_IROTH)
+            ? readWholeFile(local)
+            : std::nullopt;
     if (!content) {
+        if (fileUnreadableObserver) {
+            fileUnreadableObserver(path);
+        }
         return FileRead::unreadable;
     }
     bytes = *content;

@@ -32,6 +32,9 @@ const Scenario scenarios[] = {
     {"ease-and-aim", kv::wine::easeAndAim},
     {"last-change-at-exit", kv::wine::lastChangeAtExit},
     {"kill-mid-save", kv::wine::killMidSave},
+    {"held-file", kv::wine::heldFile},
+    {"held-file-edit", kv::wine::heldFileEdit},
+    {"held-file-at-exit", kv::wine::heldFileAtExit},
     // Not a test: frame times on this machine, for scripts/frame-costs.sh.
     {"frame-costs", kv::wine::frameCosts},
 };
@@ -40,6 +43,9 @@ const Scenario children[] = {
     {"exit-after-change", kv::wine::exitAfterChange},
     {"unload-exit-after-change", kv::wine::unloadExitAfterChange},
     {"save-loop", kv::wine::saveLoop},
+    {"signal-exit-after-change", kv::wine::signalExitAfterChange},
+    {"hold-for-reading", kv::wine::holdForReading},
+    {"edit-and-hold", kv::wine::editAndHold},
 };
 
 } // namespace

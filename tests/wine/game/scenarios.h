@@ -23,11 +23,17 @@ void liveEdit();
 void easeAndAim();
 void lastChangeAtExit();
 void killMidSave();
+void heldFile();
+void heldFileEdit();
+void heldFileAtExit();
 void frameCosts();
 
 // Games that a scenario starts as child processes (child_process.h).
 void exitAfterChange();
 void unloadExitAfterChange();
 void saveLoop();
+void signalExitAfterChange();
+void holdForReading();
+void editAndHold();
 
 } // namespace kv::wine

@@ -277,6 +277,15 @@ Action parseLine(const std::string& line) {
             throw LineError("expected \"" + verb + " MS\"");
         }
         action.value = wholeIn(parts[1], 1, verb == "hitch" ? 600000 : 10000, "milliseconds");
+    } else if (verb == "hold-file") {
+        action.verb = Verb::holdFile;
+        const auto [how, length] = withDuration(parts);
+        if ((how != "" && how != "unreadable") || parts.size() < 3 || parts.back() == "for") {
+            throw LineError("expected \"hold-file for DURATION\" or \"hold-file unreadable for "
+                            "DURATION\"");
+        }
+        action.on = how.empty(); // readable
+        action.duration = length;
     } else if (verb == "screenshot" || verb == "plot" || verb == "plot-time-scale") {
         action.verb = verb == "plot"              ? Verb::plot
                       : verb == "plot-time-scale" ? Verb::plotTimeScale

@@ -12,6 +12,9 @@
 //   ground Z    water Z            basin X1 Y1 X2 Y2 BOTTOM    lake X1 Y1 X2 Y2 SURFACE
 //   aim [free|lock-on|off]
 //   frame-ms MS    hitch MS        screenshot NAME    plot NAME    plot-time-scale NAME
+//   hold-file [unreadable] for DURATION   (from now on, while the next lines run, another program
+//                                          holds the settings file: it may not be replaced, and
+//                                          with "unreadable" not read either)
 //
 // DURATION is frames ("12", "12 frames") or time ("250 ms", "2 s", "1.5 s").
 #include "scenario/action.h"

@@ -1,5 +1,6 @@
 #include "scenario/runner.h"
 
+#include "backend/portable/file_faults.h"
 #include "backend/portable/local_path.h"
 #include "platform/platform.h"
 #include "scenario/names.h"
@@ -46,6 +47,7 @@ void Runner::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         const std::int32_t clock = host_.processClockMs;
         host_.runFrames(1);
+        countDownFileHold();
         timeline_.observeFrame();
         track_.observeFrame(host_);
         scaleTrack_.observeFrame(host_, clock);
@@ -90,6 +92,31 @@ void Runner::writeSetting(const Action& action) {
     timeline_.note("settings", text + " written by hand" +
                                    (started_ ? " (the plug-in reads it within a second)" : ""));
     timeline_.observeSettingsQuietly();
+}
+
+// The hold starts now and lasts while the next lines run, so a change can be made under it.
+void Runner::holdSettingsFile(const Action& action) {
+    const std::optional<std::string> file = settingsPath();
+    if (!file) {
+        timeline_.note("settings", "no settings file to hold: there is no documents folder");
+        return;
+    }
+    fileHeldFrames_ = action.duration.frames(host_.frameMs);
+    heldFile_ = *file;
+    timeline_.note("settings", std::string("another program holds the file for the next ") +
+                                   std::to_string(fileHeldFrames_) + " frames (" +
+                                   (action.on ? "it may be read, not replaced"
+                                              : "it may be neither read nor replaced") +
+                                   ")");
+    platform::holdFile(heldFile_,
+                       action.on ? platform::FileHold::writes : platform::FileHold::everything);
+}
+
+void Runner::countDownFileHold() {
+    if (fileHeldFrames_ > 0 && --fileHeldFrames_ == 0) {
+        platform::holdFile(heldFile_, platform::FileHold::none);
+        timeline_.note("settings", "the other program lets the file go");
+    }
 }
 
 void Runner::act(const Action& action) {
@@ -250,6 +277,10 @@ void Runner::act(const Action& action) {
         host_.frameMs = saved;
         break;
     }
+    case Verb::holdFile:
+        startIfNeeded();
+        holdSettingsFile(action);
+        break;
     case Verb::screenshot:
         startIfNeeded();
         if (pictures_.screenshot) {

@@ -52,6 +52,9 @@ class Runner {
   private:
     void startIfNeeded();
     void writeSetting(const Action& action);
+    void holdSettingsFile(const Action& action);
+    // Lets the settings file go once its hold has lasted its frames.
+    void countDownFileHold();
 
     standin::Host& host_;
     Timeline& timeline_;
@@ -61,6 +64,9 @@ class Runner {
     std::vector<RunSample> plotted_;
     std::vector<std::string> written_;
     bool started_ = false;
+    // The settings file held by "another program" for this many more frames.
+    int fileHeldFrames_ = 0;
+    std::string heldFile_;
 };
 
 } // namespace kv::sandbox

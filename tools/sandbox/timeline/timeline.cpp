@@ -93,6 +93,29 @@ std::string colourName(int red, int green, int blue) {
            ")";
 }
 
+namespace {
+
+std::string refusalText(platform::FileWrite why) {
+    switch (why) {
+    case platform::FileWrite::readOnly:
+        return "the file is read-only";
+    case platform::FileWrite::busy:
+        return "another program holds it";
+    case platform::FileWrite::noFolder:
+        return "its folder is gone";
+    case platform::FileWrite::folderNotWritable:
+        return "its folder may not be written";
+    case platform::FileWrite::diskFull:
+        return "the disc is full";
+    case platform::FileWrite::written:
+    case platform::FileWrite::failed:
+        break;
+    }
+    return "the write failed";
+}
+
+} // namespace
+
 Timeline::Timeline(const standin::Host& host, std::ostream& out)
     : host_(host), out_(out), soundNames_("Kronavell/sounds"), soundsSeen_(host.sounds.size()),
       messageBoxesSeen_(host.messageBoxes.size()) {
@@ -104,11 +127,18 @@ Timeline::Timeline(const standin::Host& host, std::ostream& out)
     platform::fileReplaceObserver = [this](const std::string&, const std::string&) {
         ++settingsReplaces_;
     };
+    platform::fileUnreadableObserver = [this](const std::string&) { ++settingsUnreadable_; };
+    platform::fileReplaceRefusedObserver = [this](const std::string&, platform::FileWrite why) {
+        ++settingsRefusals_;
+        lastRefusal_ = refusalText(why);
+    };
 }
 
 Timeline::~Timeline() {
     platform::fileReadObserver = nullptr;
     platform::fileReplaceObserver = nullptr;
+    platform::fileReplaceRefusedObserver = nullptr;
+    platform::fileUnreadableObserver = nullptr;
 }
 
 void Timeline::add(const std::string& kind, const std::string& text) {
@@ -171,6 +201,7 @@ void Timeline::observeFrame() {
             watchSettingsWrites(written);
         }
     }
+    watchSettingsWaits();
     settingsReplaces_ = 0;
     watchFlash();
     watchSettingsReads();
@@ -190,13 +221,31 @@ void Timeline::watchSettingsWrites(const std::vector<std::string>& written) {
     add("settings", "the file is replaced: " + (keys.empty() ? "no key changed" : keys));
 }
 
+// A change that the file refused, and when it reached the file after all.
+void Timeline::watchSettingsWaits() {
+    if (settingsReplaces_ > 0 && waitingSinceMs_) {
+        add("settings", "the change that waited reached the file after " +
+                            std::to_string(host_.processClockMs - *waitingSinceMs_) + " ms");
+        waitingSinceMs_.reset();
+    }
+    if (settingsRefusals_ > 0 && settingsReplaces_ == 0 && !waitingSinceMs_) {
+        add("settings",
+            "a change waits for the file: " + lastRefusal_ + " (the plug-in tries again)");
+        waitingSinceMs_ = host_.processClockMs;
+    }
+    settingsRefusals_ = 0;
+}
+
 // A read after the plug-in's start-up is the settings file taken in again after an edit.
 void Timeline::watchSettingsReads() {
     std::array<std::uint32_t, settingKeys.size()> now{};
     for (std::size_t i = 0; i < settingKeys.size(); ++i) {
         now[i] = settingKeys[i].read(settings);
     }
-    if (settingValues_ && settingsReads_ > 0) {
+    if (settingValues_ && settingsReads_ > 0 && settingsReads_ == settingsUnreadable_) {
+        add("settings", "the file, edited elsewhere, cannot be read: another program holds it "
+                        "(the plug-in reads it again a second later; changes made meanwhile wait)");
+    } else if (settingValues_ && settingsReads_ > 0) {
         std::string changed;
         for (std::size_t i = 0; i < settingKeys.size(); ++i) {
             if (now[i] != (*settingValues_)[i]) {
@@ -209,6 +258,7 @@ void Timeline::watchSettingsReads() {
                             (changed.empty() ? "nothing changed" : changed));
     }
     settingsReads_ = 0;
+    settingsUnreadable_ = 0;
     settingValues_ = now;
 }
 

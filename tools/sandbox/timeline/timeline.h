@@ -54,6 +54,7 @@ class Timeline {
     void watchFlash();
     void watchSettingsReads();
     void watchSettingsWrites(const std::vector<std::string>& written);
+    void watchSettingsWaits();
 
     const standin::Host& host_;
     std::ostream& out_;
@@ -77,7 +78,13 @@ class Timeline {
     // The settings file's whole reads and replacements since the last frame, and every setting's
     // value as last seen; nothing seen before the plug-in's first frame.
     int settingsReads_ = 0;
+    int settingsUnreadable_ = 0; // of the reads, those that found the file but could not read it
     int settingsReplaces_ = 0;
+    // Writes the file refused since the last frame, with the last one's reason; since when (the
+    // host's clock) a change has waited for the file.
+    int settingsRefusals_ = 0;
+    std::string lastRefusal_;
+    std::optional<std::int32_t> waitingSinceMs_;
     std::optional<std::array<std::uint32_t, settingKeys.size()>> settingValues_;
 };
 
