@@ -1,4 +1,4 @@
-#include "settings/key_names.h"
+#include "menu/key_names.h"
 
 #include <gtest/gtest.h>
 

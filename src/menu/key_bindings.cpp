@@ -1,6 +1,6 @@
 #include "menu/key_bindings.h"
 
-#include "settings/key_names.h"
+#include "menu/key_names.h"
 #include "settings/settings.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "scenario/names.h"
 
+#include "menu/key_names.h"
 #include "platform/pad_buttons.h"
-#include "settings/key_names.h"
 
 #include <array>
 #include <cctype>

@@ -2,9 +2,9 @@
 
 #include "backend/portable/file_faults.h"
 #include "backend/portable/local_path.h"
+#include "menu/key_names.h"
 #include "platform/platform.h"
 #include "scenario/names.h"
-#include "settings/key_names.h"
 #include "standin/file_edit.h"
 #include "standin/part_state.h"
 
