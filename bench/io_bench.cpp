@@ -40,7 +40,7 @@ void fullSettingsSave(benchmark::State& bench) {
             kv::settings.timescale == 50 ? 60 : 50; // the file changes
         kv::saveSettings();
     }
-    kv::part::settings::path.reset();
+    kv::resetSettingsForLoad(); // no settings path: later cases write nothing
     std::error_code ignored;
     fs::remove_all(documents, ignored);
 }
@@ -70,7 +70,7 @@ void settingsFilePoll(benchmark::State& bench) {
         kv::bench::steadyTickAllocated = true;
         bench.SkipWithError("the poll allocated");
     }
-    kv::part::settings::path.reset();
+    kv::resetSettingsForLoad(); // no settings path: later cases write nothing
     std::error_code ignored;
     fs::remove_all(documents, ignored);
 }

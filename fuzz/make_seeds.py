@@ -5,6 +5,7 @@ The targets read their inputs with libFuzzer's FuzzedDataProvider, which takes i
 booleans from the end of the input; each seed is therefore laid out back to front.
 """
 import os
+import re
 import struct
 import sys
 
@@ -37,20 +38,38 @@ class Stream:
 
 
 # --- settings: a file, then (from the back) up to 8 operations ---
-full = (b"[Keys]\r\nSlow Down=107\r\nFaster=109\r\nToggle Slowmo=74\r\nToggle Interface=116\r\n"
-        b"Menu=79\r\nFlash Mode=90\r\n[Startup]\r\nFirst Start=0\r\n[Options]\r\nEffect Intensity=100\r\n"
-        b"Slowmo Step=5\r\nFlash When Walking=0\r\nKey Cooldown=100\r\nVolume=100\r\nParticle FX=1\r\n"
-        b"Walk On Water=0\r\nWall Running=0\r\nCamera Stearing=0\r\n[Controller]\r\nSlow Down=4\r\n"
-        b"Faster=8\r\nToggle Slowmo=128\r\nFlash Mode=2\r\n[Menu]\r\nUp=104\r\nDown=98\r\nLeft=100\r\n"
-        b"Right=102\r\nEnter=13\r\n[Debug]\r\nHUD=0\r\n[Saved]\r\nTimescale=100\r\n"
-        b"[Pad Menu]\r\nOpen Combo=0\r\n[Slow Motion]\r\nEase=0\r\nWhile Aiming=0\r\n")
+# The keys come from the plug-in's own table of settings, in the order of a full save.
+ROW = re.compile(r'(unsigned|signed|flag)Key\("([^"]+)", "([^"]+)", &Settings::\w+, ([^)]+)\)')
+PAD_BUTTONS = {"pad::dpadUp": 1, "pad::dpadDown": 2, "pad::dpadLeft": 4, "pad::dpadRight": 8,
+               "pad::rightThumb": 128}
+with open(os.path.join(here, "..", "src", "settings", "setting_keys.h"), encoding="utf-8") as f:
+    rows = [(m.group(2), m.group(3), m.group(4).strip()) for m in ROW.finditer(f.read())]
+# The file as a start-up after the first writes it: every key at its built-in value but the
+# welcome's flag, cleared.
+full = b""
+section = None
+for row_section, key, built_in in rows:
+    if (row_section, key) == ("Startup", "First Start"):
+        built_in = "0"
+    if row_section != section:
+        section = row_section
+        full += b"[" + section.encode() + b"]\r\n"
+    value = PAD_BUTTONS.get(built_in, built_in)
+    full += key.encode() + b"=" + str(int(value)).encode() + b"\r\n"
+
+
+def key_index(section, key):
+    return rows.index(next(row for row in rows if row[0] == section and row[1] == key))
+
+
 edited = (b"; my notes\n[Options]\nvolume = 0x40 ; loud\n  Slowmo Step=-3\nmine=1\n\n[keys]\n"
           b"menu\n[Options]\nVolume=7\n[Other]\nSlow Down=1\n")
 ops = Stream()
 ops.byte(3)  # three operations
-# A key index one past the last of the 30 keys ("While Aiming" is index 29) asks for a full save.
-full_save = 30
-for key, value in ((26, 42), (13, 5), (full_save, 0)):  # timescale, walk on water, a full save
+# A key index one past the last key asks for a full save.
+full_save = len(rows)
+for key, value in ((key_index("Saved", "Timescale"), 42), (key_index("Options", "Walk On Water"), 5),
+                   (full_save, 0)):
     ops.byte(key)
     ops.u32(value)
 write("settings", "full", ops.bytes(full))

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 
 using MenuMainPageTest = MenuTest;
 
-TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
+TEST_F(MenuMainPageTest, ResetConfigRestoresWhatTheMenuShowsKeepsSevenAndSavesAtOnce) {
     // Every setting away from its built-in value; the menu is driven with the edited keys.
     writeSettingsFile("[Keys]\nSlow Down=112\nFaster=113\nToggle Slowmo=114\n"
                       "Toggle Interface=115\nMenu=77\nFlash Mode=117\n"
@@ -56,30 +56,40 @@ TEST_F(MenuMainPageTest, ResetConfigRestores23SettingsKeepsFourAndSavesAtOnce) {
                                   "[Saved]\nTimescale=40\n"
                                   "[Slow Motion]\nEase=400\nWhile Aiming=1\n"
                                   "[Pad Menu]\nOpen Combo=0\n");
-    const Settings builtIn;
-    EXPECT_EQ(settings.keyCooldown, builtIn.keyCooldown);
-    EXPECT_EQ(settings.firstStart, 1);
-    EXPECT_EQ(settings.slowmoStep, builtIn.slowmoStep);
-    EXPECT_EQ(settings.effectIntensity, builtIn.effectIntensity);
-    EXPECT_EQ(settings.volume, builtIn.volume);
-    EXPECT_EQ(settings.padToggle, builtIn.padToggle);
-    EXPECT_EQ(settings.padFast, builtIn.padFast);
-    EXPECT_EQ(settings.padSlow, builtIn.padSlow);
-    EXPECT_EQ(settings.padFlash, builtIn.padFlash);
-    EXPECT_EQ(settings.flashWhenWalking, builtIn.flashWhenWalking);
-    EXPECT_EQ(settings.particleFx, builtIn.particleFx);
-    EXPECT_EQ(settings.walkOnWater, builtIn.walkOnWater);
-    EXPECT_EQ(settings.keySlow, builtIn.keySlow);
-    EXPECT_EQ(settings.keyFast, builtIn.keyFast);
-    EXPECT_EQ(settings.keyToggle, builtIn.keyToggle);
-    EXPECT_EQ(settings.keyInterface, builtIn.keyInterface);
-    EXPECT_EQ(settings.keyMenu, builtIn.keyMenu);
-    EXPECT_EQ(settings.keyFlash, builtIn.keyFlash);
-    EXPECT_EQ(settings.menuKeyUp, builtIn.menuKeyUp);
-    EXPECT_EQ(settings.menuKeyDown, builtIn.menuKeyDown);
-    EXPECT_EQ(settings.menuKeyLeft, builtIn.menuKeyLeft);
-    EXPECT_EQ(settings.menuKeyRight, builtIn.menuKeyRight);
-    EXPECT_EQ(settings.menuKeyEnter, builtIn.menuKeyEnter);
+    // In memory too: every setting the menu shows at its built-in value.
+    struct Expected {
+        const char* name;
+        std::uint32_t actual;
+        std::uint32_t builtIn;
+    };
+    const Expected restored[] = {
+        {"keyCooldown", static_cast<std::uint32_t>(settings.keyCooldown), 100},
+        {"firstStart", static_cast<std::uint32_t>(settings.firstStart), 1},
+        {"slowmoStep", static_cast<std::uint32_t>(settings.slowmoStep), 5},
+        {"effectIntensity", static_cast<std::uint32_t>(settings.effectIntensity), 100},
+        {"volume", static_cast<std::uint32_t>(settings.volume), 100},
+        {"padToggle", settings.padToggle, 128},
+        {"padFast", settings.padFast, 8},
+        {"padSlow", settings.padSlow, 4},
+        {"padFlash", settings.padFlash, 2},
+        {"flashWhenWalking", static_cast<std::uint32_t>(settings.flashWhenWalking), 0},
+        {"particleFx", static_cast<std::uint32_t>(settings.particleFx), 1},
+        {"walkOnWater", settings.walkOnWater, 0},
+        {"keySlow", settings.keySlow, 107},
+        {"keyFast", settings.keyFast, 109},
+        {"keyToggle", settings.keyToggle, 74},
+        {"keyInterface", settings.keyInterface, 116},
+        {"keyMenu", settings.keyMenu, 79},
+        {"keyFlash", settings.keyFlash, 90},
+        {"menuKeyUp", settings.menuKeyUp, 104},
+        {"menuKeyDown", settings.menuKeyDown, 98},
+        {"menuKeyLeft", settings.menuKeyLeft, 100},
+        {"menuKeyRight", settings.menuKeyRight, 102},
+        {"menuKeyEnter", settings.menuKeyEnter, 13},
+    };
+    for (const Expected& field : restored) {
+        EXPECT_EQ(field.actual, field.builtIn) << field.name;
+    }
     EXPECT_EQ(settings.cameraSteering, 1);
     EXPECT_EQ(settings.wallRunning, 1);
     EXPECT_EQ(settings.debugHud, 1);
@@ -105,7 +115,7 @@ TEST_F(MenuMainPageTest, ResetConfigPutsBackEveryKeyButTheKeptOnes) {
         "Saved/Timescale",         "Pad Menu/Open Combo",     "Slow Motion/Ease",
         "Slow Motion/While Aiming"};
     startWith();
-    const Settings builtIn;
+    const Settings builtIn = builtInSettings();
     for (const SettingKey& entry : settingKeys) {
         entry.write(part::settings::record, entry.read(builtIn) == 0 ? 1 : 0);
     }

@@ -18,6 +18,11 @@ template <class Record> constexpr Record& writable(Owned<Record>& owned);
 
 template <class Record> class Owned {
   public:
+    constexpr Owned() = default;
+    // A record whose values at load are not its members' own (the settings: built from their
+    // table).
+    constexpr explicit Owned(const Record& atLoad) : record(atLoad) {}
+
     constexpr const Record& operator*() const { return record; }
     constexpr const Record* operator->() const { return &record; }
 

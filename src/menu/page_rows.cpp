@@ -20,16 +20,16 @@ constexpr PageRow link(MenuPage page, const char* label, Link target) {
     return row;
 }
 
+// A value row keeps its setting in the range of the setting's own row (settings/setting_keys.h).
 constexpr PageRow value(MenuPage page, const char* prefix, std::int32_t Settings::*setting,
-                        std::int32_t minimum, std::int32_t maximum,
                         Feedback feedback = Feedback::navigationSound) {
     PageRow row;
     row.page = page;
     row.kind = RowKind::value;
     row.label = prefix;
     row.number = setting;
-    row.minimum = minimum;
-    row.maximum = maximum;
+    row.minimum = settingKeyOf(setting).range.minimum;
+    row.maximum = settingKeyOf(setting).range.maximum;
     row.feedback = feedback;
     return row;
 }
@@ -80,10 +80,10 @@ constexpr std::array rows{
     link(MenuPage::main, "Reset Config", Link::resetConfig),
     link(MenuPage::main, "Contact / Bug Reporting", Link::contact),
 
-    value(MenuPage::modSettings, "Slowmo Step: ", &Settings::slowmoStep, 1, 100),
-    value(MenuPage::modSettings, "Key Sensitivity: ", &Settings::keyCooldown, 0, 200),
+    value(MenuPage::modSettings, "Slowmo Step: ", &Settings::slowmoStep),
+    value(MenuPage::modSettings, "Key Sensitivity: ", &Settings::keyCooldown),
     // The volume item lets the player hear the new loudness.
-    value(MenuPage::modSettings, "Sound Volume: ", &Settings::volume, 0, 100, Feedback::testSound),
+    value(MenuPage::modSettings, "Sound Volume: ", &Settings::volume, Feedback::testSound),
     link(MenuPage::modSettings, "Main Menu", Link::mainPage),
 
     key(KeyBindingId::keyToggle),
@@ -94,7 +94,7 @@ constexpr std::array rows{
     key(KeyBindingId::keyFlash),
     link(MenuPage::keySettings, "Main Menu", Link::mainPage),
 
-    value(MenuPage::flashSettings, "Effect Intensity: ", &Settings::effectIntensity, 0, 200),
+    value(MenuPage::flashSettings, "Effect Intensity: ", &Settings::effectIntensity),
     // The setting says whether Flash mode also acts at walking pace; the menu asks the opposite.
     askingTheOpposite(option("Flash Sprint-Only: ", &Settings::flashWhenWalking)),
     option("Particle Effects: ", &Settings::particleFx),
@@ -111,7 +111,8 @@ constexpr bool wellFormed(const PageRow& row) {
     case RowKind::link:
         return row.label != nullptr && row.link != Link::none;
     case RowKind::value:
-        return row.label != nullptr && row.number != nullptr && row.minimum <= row.maximum;
+        return row.label != nullptr && row.number != nullptr && settingKeyOf(row.number).hasRange &&
+               row.minimum <= row.maximum;
     case RowKind::onOff:
         return row.label != nullptr && (row.option == nullptr) != (row.flag == nullptr);
     case RowKind::key:

@@ -7,15 +7,16 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace kv {
 
 namespace {
 
-using part::settings::path;
 using part::settings::record;
+
+// Where the settings file lives, or nothing when there is no documents folder.
+std::optional<std::string> path;
 
 // A change of the player's that has not reached the file this long is told of.
 constexpr std::int32_t unsavedWarningMs = 10000;
@@ -49,25 +50,6 @@ std::string valueText(const SettingKey& entry) {
         return std::to_string(settings.*entry.signedField);
     }
     return std::to_string(static_cast<int>(settings.*entry.flagField));
-}
-
-// The key of a signed or flag field in the table (key codes and masks change through rebindKey,
-// which saves every key).
-template <class Field> const SettingKey& keyOf(Field field) {
-    static_assert(std::is_same_v<Field, std::int32_t Settings::*> ||
-                  std::is_same_v<Field, std::uint8_t Settings::*>);
-    for (const SettingKey& entry : settingKeys) {
-        if constexpr (std::is_same_v<Field, std::int32_t Settings::*>) {
-            if (entry.signedField == field) {
-                return entry;
-            }
-        } else {
-            if (entry.flagField == field) {
-                return entry;
-            }
-        }
-    }
-    return settingKeys.front(); // every field has a key: not reached
 }
 
 bool changedWhileUnread() {
@@ -140,20 +122,6 @@ void writeKey(const SettingKey& entry, std::int32_t value) {
     }
     setSettingsFileValue(entry.section, entry.key, std::to_string(value));
     storeSettingsFile();
-}
-
-// The settings "Reset Config" leaves as they are: the wall run and the camera steering, the
-// debug HUD, the slow-motion strength, and the later sections the menu does not show (the pad's
-// menu combination, the ease, slow motion while aiming). Every other setting, one added later
-// included, goes back to its built-in value.
-void keepOnReset(const Settings& before, Settings& after) {
-    after.wallRunning = before.wallRunning;
-    after.cameraSteering = before.cameraSteering;
-    after.debugHud = before.debugHud;
-    after.timescale = before.timescale;
-    after.padMenuCombo = before.padMenuCombo;
-    after.slowmoEase = before.slowmoEase;
-    after.slowmoWhileAiming = before.slowmoWhileAiming;
 }
 
 } // namespace
@@ -232,12 +200,12 @@ SaveTrouble settingsSaveTrouble() {
 
 void changeSetting(std::int32_t Settings::*field, std::int32_t value) {
     record.*field = value;
-    writeKey(keyOf(field), value);
+    writeKey(settingKeyOf(field), value);
 }
 
 void changeSetting(std::uint8_t Settings::*field, std::uint8_t value) {
     record.*field = value;
-    writeKey(keyOf(field), value);
+    writeKey(settingKeyOf(field), value);
 }
 
 void rebindKey(std::uint32_t Settings::*field, std::uint32_t code) {
@@ -255,7 +223,7 @@ void forgetFirstStart() {
 }
 
 void resetSettingsForLoad() {
-    record = Settings{};
+    record = builtInSettings();
     path.reset();
     valuesWhenUnread.reset();
     unsavedSinceMs.reset();
@@ -264,9 +232,11 @@ void resetSettingsForLoad() {
 }
 
 void resetSettings() {
-    Settings fresh;
-    keepOnReset(record, fresh);
-    record = fresh;
+    for (const SettingKey& row : settingKeys) {
+        if (!row.keptOnReset) {
+            row.write(record, row.builtIn);
+        }
+    }
     saveSettings();
 }
 

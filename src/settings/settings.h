@@ -3,6 +3,7 @@
 // of the functions below, which also change the file's text in memory at once and hand it to be
 // written off the frame, as the player expects of a setting.
 #include "base/owned.h"
+#include "settings/setting_keys.h"
 #include "settings/settings_record.h"
 
 #include <cstdint>
@@ -13,11 +14,8 @@ namespace kv {
 
 namespace part::settings {
 
-inline constinit Owned<Settings> owned;
+inline constinit Owned<Settings> owned{builtInSettings()};
 inline constexpr Settings& record = writable(owned);
-// Where the settings file lives, or nothing when there is no documents folder; read through
-// settingsPath().
-inline std::optional<std::string> path;
 
 } // namespace part::settings
 

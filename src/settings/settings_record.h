@@ -1,46 +1,45 @@
 #pragma once
-// The persisted settings and their built-in values.
-#include "platform/pad_buttons.h"
-
+// The persisted settings, one field each. Their built-in values, sections and keys are the rows of
+// setting_keys.h, which builds the record as it is at load (builtInSettings()).
 #include <cstdint>
 
 namespace kv {
 
 struct Settings {
     // [Keys] keyboard bindings (virtual-key codes)
-    std::uint32_t keySlow = 107;      // keypad plus
-    std::uint32_t keyFast = 109;      // keypad minus
-    std::uint32_t keyToggle = 74;     // J
-    std::uint32_t keyInterface = 116; // F5
-    std::uint32_t keyMenu = 79;       // O
-    std::uint32_t keyFlash = 90;      // Z
+    std::uint32_t keySlow = 0;
+    std::uint32_t keyFast = 0;
+    std::uint32_t keyToggle = 0;
+    std::uint32_t keyInterface = 0;
+    std::uint32_t keyMenu = 0;
+    std::uint32_t keyFlash = 0;
     // [Startup]
-    std::int32_t firstStart = 1;
+    std::int32_t firstStart = 0;
     // [Options]
-    std::int32_t effectIntensity = 100;
-    std::int32_t slowmoStep = 5;
+    std::int32_t effectIntensity = 0;
+    std::int32_t slowmoStep = 0;
     std::int32_t flashWhenWalking = 0;
-    std::int32_t keyCooldown = 100;
-    std::int32_t volume = 100;
-    std::int32_t particleFx = 1;
+    std::int32_t keyCooldown = 0;
+    std::int32_t volume = 0;
+    std::int32_t particleFx = 0;
     std::uint8_t walkOnWater = 0;
     std::uint8_t wallRunning = 0;
     std::uint8_t cameraSteering = 0;
     // [Controller] XInput button masks
-    std::uint32_t padSlow = pad::dpadLeft;
-    std::uint32_t padFast = pad::dpadRight;
-    std::uint32_t padToggle = pad::rightThumb; // the right thumb-stick pressed
-    std::uint32_t padFlash = pad::dpadDown;
+    std::uint32_t padSlow = 0;
+    std::uint32_t padFast = 0;
+    std::uint32_t padToggle = 0;
+    std::uint32_t padFlash = 0;
     // [Menu] menu keys
-    std::uint32_t menuKeyUp = 104;    // keypad 8
-    std::uint32_t menuKeyDown = 98;   // keypad 2
-    std::uint32_t menuKeyLeft = 100;  // keypad 4
-    std::uint32_t menuKeyRight = 102; // keypad 6
-    std::uint32_t menuKeyEnter = 13;  // Return
+    std::uint32_t menuKeyUp = 0;
+    std::uint32_t menuKeyDown = 0;
+    std::uint32_t menuKeyLeft = 0;
+    std::uint32_t menuKeyRight = 0;
+    std::uint32_t menuKeyEnter = 0;
     // [Debug]
     std::uint8_t debugHud = 0;
     // [Saved]
-    std::int32_t timescale = 100;
+    std::int32_t timescale = 0;
     // [Pad Menu] the XInput buttons that open and close the menu together; 0: the menu is
     // keyboard only
     std::uint32_t padMenuCombo = 0;

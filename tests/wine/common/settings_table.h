@@ -14,7 +14,7 @@ struct SettingsKey {
     std::int64_t builtIn;
 };
 
-inline constexpr std::array<SettingsKey, 30> settingsKeys{{
+inline constexpr auto settingsKeys = std::to_array<SettingsKey>({
     {"Keys", "Slow Down", 107},
     {"Keys", "Faster", 109},
     {"Keys", "Toggle Slowmo", 74},
@@ -45,7 +45,7 @@ inline constexpr std::array<SettingsKey, 30> settingsKeys{{
     {"Pad Menu", "Open Combo", 0},
     {"Slow Motion", "Ease", 0},
     {"Slow Motion", "While Aiming", 0},
-}};
+});
 
 // The values of all keys, in table order.
 using SettingsValues = std::array<std::int64_t, settingsKeys.size()>;
