@@ -57,7 +57,7 @@ TEST_F(MenuKeyCaptureTest, TakesKAfterEnterIsReleasedAndSavesTheWholeFile) {
     EXPECT_TRUE(keyCaptureActive());
     EXPECT_EQ(settings.keyToggle, 74u);
     // Enter on the waiting row only sounds.
-    EXPECT_EQ(part::menu::record.menuItems[0].action, nullptr);
+    EXPECT_TRUE(part::menu::record.menuItems[0].waitingForKey);
     // Only a full save can bring back a key the file has lost.
     writeSettingsFile("[Saved]\nTimescale=100\n");
     release(vk::enter);

@@ -126,6 +126,27 @@ TEST_F(PadMenuTest, TheDpadAndAWalkThePagesAndBClosesTheMenu) {
     EXPECT_EQ(rows(), mainPage) << "opening again starts at the main page";
 }
 
+// A is the pad's enter: held after it started a key capture, it holds the capture back as the
+// enter key does, and the key pressed after it is released is taken.
+TEST_F(PadMenuTest, TheAThatStartsAKeyCaptureHoldsItBackUntilReleased) {
+    startWithPad();
+    stepPad(pad::lb | pad::rb);
+    stepPad(pad::dpadDown);
+    stepPad(pad::a);                      // "Key Settings"
+    host.controllers[0].buttons = pad::a; // "Toggle Slowmo", held
+    host.runFrames(1);
+    ASSERT_TRUE(keyCaptureActive());
+    press(75); // K, while A is down
+    host.runFrames(5);
+    EXPECT_TRUE(keyCaptureActive()) << "nothing is taken while A is held";
+    EXPECT_EQ(settings.keyToggle, 74u);
+    host.controllers[0].buttons = 0;
+    host.runFrames(1);
+    release(75);
+    EXPECT_FALSE(keyCaptureActive());
+    EXPECT_EQ(settings.keyToggle, 75u);
+}
+
 TEST_F(PadMenuTest, TheControllerHotkeysRestWhileThePadDrivesTheMenuAndTheKeyboardStillWorks) {
     startWithPad();
     stepPad(pad::lb | pad::rb);

@@ -14,6 +14,7 @@
 #include "menu/key_capture.h"
 #include "menu/menu.h"
 #include "menu/menu_input.h"
+#include "menu/navigation.h"
 #include "menu/pages.h"
 #include "menu/value_items.h"
 #include "settings/settings.h"
@@ -41,7 +42,7 @@ void handleHotkeys() {
         faster();
     }
     if (menuCommandGiven(MenuCommand::openClose) || menuCommandGiven(MenuCommand::back)) {
-        toggleMenu(showMainPage); // the menu always opens on its main page
+        toggleMenu();
     }
     if (keyHotkeyPressed(settings.keyInterface)) {
         toggleIndicator();
@@ -123,7 +124,7 @@ void tick() {
     drawScreen();
     dismissNoticeOnKey();
     holdOffGameControls();
-    handleMenuNavigation(menuCommandGiven);
+    handleMenuNavigation();
     flashTick();
     followAim();
     if (!keyCaptureActive()) {

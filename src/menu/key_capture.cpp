@@ -4,6 +4,7 @@
 #include "draw/draw.h"
 #include "menu/key_bindings.h"
 #include "menu/menu.h"
+#include "menu/menu_input.h"
 #include "menu/page_rows.h"
 #include "settings/settings.h"
 
@@ -25,7 +26,7 @@ void takeKey(std::uint32_t code) {
     playFrontendSound("SELECT");
     rebindKey(boundSetting(row.binding), code);
     // The row can be captured again.
-    replaceSelectedItem(keyItemLabelFor(row.binding, code), false, nullptr, startKeyCapture, &row);
+    replaceSelectedItem(MenuItem{keyItemLabelFor(row.binding, code), &row});
     record.active = false;
     // The press that was captured is spent: the key acts only once released and pressed again.
     spendKeyPress(code);
@@ -38,7 +39,7 @@ void startKeyCapture(const PageRow& row) {
         return; // only the six key items carry this action
     }
     // Enter on the waiting row does nothing but its sound.
-    replaceSelectedItem(keyCaptureLabel(row.binding), false, nullptr, nullptr, nullptr);
+    replaceSelectedItem(MenuItem{keyCaptureLabel(row.binding), &row, true});
     record.active = true;
     target = &row;
 }
@@ -49,10 +50,10 @@ void handleKeyCapture() {
         return;
     }
     // The whole scan runs even after a key is taken, so that of several keys held together the
-    // highest code is the one left bound. The enter key that started the capture holds it back
-    // until it is released.
+    // highest code is the one left bound. The enter command that started the capture holds it
+    // back until it is released.
     for (std::uint32_t code = 0; code <= lastCapturedCode; ++code) {
-        if (!isKeyHeld(code) || isKeyHeld(settings.menuKeyEnter)) {
+        if (!isKeyHeld(code) || menuCommandGiven(MenuCommand::enter)) {
             continue;
         }
         takeKey(code);

@@ -1,6 +1,8 @@
 #pragma once
-// The menu engine: the item list, opening and closing, navigation and drawing. The list, the
-// selection and the navigation cooldown are the engine's own; the rest read them here.
+// The menu's state: whether it is open, the item list of the page on show, the selection and the
+// navigation cooldown, with the item list's writers and the drawing. The engine that moves them
+// (menu/navigation) and the page builders and row actions that fill the list sit above this unit,
+// so each of them includes it and none includes another's unit round a loop.
 #include "base/owned.h"
 #include "menu/menu_item.h"
 
@@ -28,18 +30,15 @@ inline constexpr MenuState& record = writable(owned);
 void addMenuItem(MenuItem item);
 // Empties the item list and selects the first item, as every page builder does first.
 void startMenuPage();
-// Replaces the selected item in place (toggles, value items and key capture relabel their row).
-// Does nothing when the selection lies outside the list.
-void replaceSelectedItem(std::string_view label, bool adjustable, MenuAction action,
-                         RowAction rowAction, const PageRow* row);
-// Hotkey: opens the menu on the page the given builder makes, or closes it.
-void toggleMenu(MenuAction openingPage);
+// Relabels the selected item in place (toggles and value items). Does nothing when the selection
+// lies outside the list.
+void relabelSelectedItem(std::string_view label);
+// Puts another item in the selected item's place (key capture: the row waiting for its key, then
+// the row of the binding it set, wherever the selection has moved meanwhile). Does nothing when
+// the selection lies outside the list.
+void replaceSelectedItem(MenuItem item);
 // The menu's commands (menu/menu_input reads them from the keyboard and the pad).
 enum class MenuCommand { up, down, left, right, enter, back, openClose };
-// Whether a command is given on this tick; the engine asks only for those it needs, in order.
-using CommandGiven = bool (*)(MenuCommand command);
-// Every tick: up, down and enter.
-void handleMenuNavigation(CommandGiven given);
 // Draws the open menu.
 void drawMenu();
 

@@ -46,12 +46,15 @@ inline std::uint32_t padHotkeyMask(std::uint32_t mask) {
 
 namespace detail {
 
-// How a command's keyboard key counts: not at all, held, or as a hotkey (held once the shared
-// hotkey cooldown has run out).
-enum class KeyWay { none, held, hotkey };
-// How its controller buttons count: held while the pad drives the menu, the same once the shared
-// hotkey cooldown has run out, or the combination just pressed.
-enum class PadWay { heldWhileDriving, heldAfterCooldown, combinationPressed };
+// How a command's keyboard key counts: not at all, or held.
+enum class KeyWay { none, held };
+// How its controller buttons count: held while the pad drives the menu, or the combination just
+// pressed.
+enum class PadWay { heldWhileDriving, combinationPressed };
+// Whether the command waits for the shared hotkey cooldown to run out: not at all, for its key
+// only (the menu key is a hotkey; the combination is not), or whichever gives it (left and right,
+// which step values, and B).
+enum class Cooldown { none, key, both };
 
 struct CommandInput {
     MenuCommand command;
@@ -59,23 +62,27 @@ struct CommandInput {
     std::uint32_t Settings::*key;
     PadWay padWay;
     std::uint32_t buttons;
+    Cooldown cooldown;
 };
 
-// Each command with its keyboard key and its controller buttons, in the order of MenuCommand; the
-// keyboard is asked first.
-inline constexpr std::array<CommandInput, 7> commandInputs{{
-    {MenuCommand::up, KeyWay::held, &Settings::menuKeyUp, PadWay::heldWhileDriving, pad::dpadUp},
+// Each command with its keyboard key, its controller buttons and its cooldown, in the order of
+// MenuCommand; the keyboard is asked first.
+inline constexpr auto commandInputs = std::to_array<CommandInput>({
+    {MenuCommand::up, KeyWay::held, &Settings::menuKeyUp, PadWay::heldWhileDriving, pad::dpadUp,
+     Cooldown::none},
     {MenuCommand::down, KeyWay::held, &Settings::menuKeyDown, PadWay::heldWhileDriving,
-     pad::dpadDown},
+     pad::dpadDown, Cooldown::none},
     {MenuCommand::left, KeyWay::held, &Settings::menuKeyLeft, PadWay::heldWhileDriving,
-     pad::dpadLeft},
+     pad::dpadLeft, Cooldown::both},
     {MenuCommand::right, KeyWay::held, &Settings::menuKeyRight, PadWay::heldWhileDriving,
-     pad::dpadRight},
-    {MenuCommand::enter, KeyWay::held, &Settings::menuKeyEnter, PadWay::heldWhileDriving, pad::a},
-    {MenuCommand::back, KeyWay::none, nullptr, PadWay::heldAfterCooldown, pad::b},
+     pad::dpadRight, Cooldown::both},
+    {MenuCommand::enter, KeyWay::held, &Settings::menuKeyEnter, PadWay::heldWhileDriving, pad::a,
+     Cooldown::none},
+    {MenuCommand::back, KeyWay::none, nullptr, PadWay::heldWhileDriving, pad::b, Cooldown::both},
     // The combination's buttons are the player's own ("Open Combo").
-    {MenuCommand::openClose, KeyWay::hotkey, &Settings::keyMenu, PadWay::combinationPressed, 0},
-}};
+    {MenuCommand::openClose, KeyWay::held, &Settings::keyMenu, PadWay::combinationPressed, 0,
+     Cooldown::key},
+});
 
 constexpr bool inCommandOrder() {
     for (std::size_t i = 0; i < commandInputs.size(); ++i) {
@@ -88,23 +95,13 @@ constexpr bool inCommandOrder() {
 static_assert(inCommandOrder(), "one row a command, in the order of MenuCommand");
 
 inline bool keyCounts(const CommandInput& input) {
-    switch (input.keyWay) {
-    case KeyWay::none:
-        return false;
-    case KeyWay::held:
-        return isKeyHeld(settings.*input.key);
-    case KeyWay::hotkey:
-        return keyHotkeyPressed(settings.*input.key);
-    }
-    return false;
+    return input.keyWay == KeyWay::held && isKeyHeld(settings.*input.key);
 }
 
 inline bool padCounts(const CommandInput& input) {
     switch (input.padWay) {
     case PadWay::heldWhileDriving:
         return padDrivesMenu() && isPadButtonDown(input.buttons);
-    case PadWay::heldAfterCooldown:
-        return padDrivesMenu() && isPadButtonDown(input.buttons) && hotkeyCooldownOver();
     case PadWay::combinationPressed:
         return part::menu_input::owned->pressed; // never with no combination (0)
     }
@@ -117,6 +114,14 @@ inline bool padCounts(const CommandInput& input) {
 // controller's reads are made in the order the callers ask).
 inline bool menuCommandGiven(MenuCommand command) {
     const detail::CommandInput& input = detail::commandInputs[static_cast<std::size_t>(command)];
+    switch (input.cooldown) {
+    case detail::Cooldown::none:
+        break;
+    case detail::Cooldown::key:
+        return (detail::keyCounts(input) && hotkeyCooldownOver()) || detail::padCounts(input);
+    case detail::Cooldown::both:
+        return (detail::keyCounts(input) || detail::padCounts(input)) && hotkeyCooldownOver();
+    }
     return detail::keyCounts(input) || detail::padCounts(input);
 }
 

@@ -1,25 +1,22 @@
 #pragma once
-// One row of the menu page on show.
+// One row of the menu page on show: its label as drawn and the page row it was built from, which
+// decides what the item does (menu/pages.h runs it) and whether left and right change it.
+#include "menu/page_rows.h"
+
 #include <string>
 
 namespace kv {
 
-struct PageRow;
-
-// What enter runs on a row that needs nothing but to be chosen: a page link, "Reset Config",
-// "Contact / Bug Reporting".
-using MenuAction = void (*)();
-// What enter runs on a row that acts on its page row: an on/off flip, a key capture.
-using RowAction = void (*)(const PageRow& row);
-
 struct MenuItem {
     std::string label;
-    bool adjustable = false;       // a value item, changed with left and right
-    MenuAction action = nullptr;   // run on enter when set
-    RowAction rowAction = nullptr; // run on enter with the item's page row when set
-    // The page row the item was built from (menu/page_rows.h); none for a row waiting for its
-    // new key.
     const PageRow* row = nullptr;
+    // A key row waiting for its new key: enter on it does nothing but its sound.
+    bool waitingForKey = false;
+
+    // A value item, changed with left and right.
+    bool adjustable() const {
+        return row != nullptr && row->kind == RowKind::value && !waitingForKey;
+    }
 };
 
 } // namespace kv

@@ -11,48 +11,36 @@ namespace kv {
 
 namespace {
 
-// What enter on a link row runs.
-MenuAction linkAction(Link link) {
+void runLink(Link link) {
     switch (link) {
     case Link::mainPage:
-        return showMainPage;
+        showMainPage();
+        break;
     case Link::modSettingsPage:
-        return showModSettingsPage;
+        showModSettingsPage();
+        break;
     case Link::keySettingsPage:
-        return showKeySettingsPage;
+        showKeySettingsPage();
+        break;
     case Link::flashSettingsPage:
-        return showFlashSettingsPage;
+        showFlashSettingsPage();
+        break;
     case Link::resetConfig:
-        return resetSettings;
+        resetSettings();
+        break;
     case Link::contact:
-        return openContact;
+        openContact();
+        break;
     case Link::none:
         break;
     }
-    return nullptr;
-}
-
-// What enter on an on/off or key row runs with the row.
-RowAction rowAction(RowKind kind) {
-    switch (kind) {
-    case RowKind::onOff:
-        return toggleOption;
-    case RowKind::key:
-        return startKeyCapture;
-    case RowKind::link:
-    case RowKind::value:
-        break;
-    }
-    return nullptr;
 }
 
 void buildPage(MenuPage page) {
     startMenuPage();
     for (const PageRow& row : pageRows()) {
         if (row.page == page) {
-            addMenuItem(MenuItem{rowLabel(row), row.kind == RowKind::value,
-                                 row.kind == RowKind::link ? linkAction(row.link) : nullptr,
-                                 rowAction(row.kind), &row});
+            addMenuItem(MenuItem{rowLabel(row), &row});
         }
     }
 }
@@ -73,6 +61,22 @@ void showKeySettingsPage() {
 
 void showFlashSettingsPage() {
     buildPage(MenuPage::flashSettings);
+}
+
+void runRow(const PageRow& row) {
+    switch (row.kind) {
+    case RowKind::link:
+        runLink(row.link);
+        break;
+    case RowKind::onOff:
+        toggleOption(row);
+        break;
+    case RowKind::key:
+        startKeyCapture(row);
+        break;
+    case RowKind::value:
+        break;
+    }
 }
 
 } // namespace kv

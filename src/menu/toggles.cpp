@@ -13,7 +13,7 @@ void toggleOption(const PageRow& row) {
     } else if (row.flag != nullptr) {
         changeSetting(row.flag, static_cast<std::uint8_t>(on ? 0 : 1));
     }
-    replaceSelectedItem(flippedRowLabel(row), false, nullptr, toggleOption, &row);
+    relabelSelectedItem(flippedRowLabel(row));
 }
 
 } // namespace kv

@@ -21,20 +21,17 @@ constexpr std::int32_t valueRepeatMs = 40;
 // The value row the selected item was built from, or nullptr.
 const PageRow* selectedValueRow() {
     const MenuItem* item = selectedMenuItem();
-    if (item == nullptr || !item->adjustable || item->row == nullptr) {
-        return nullptr;
-    }
-    return item->row->kind == RowKind::value ? item->row : nullptr;
+    return item != nullptr && item->adjustable() ? item->row : nullptr;
 }
 
-// Right raises, else left lowers, one step while the shared cooldown allows. A value outside
-// its range (hand-edited) can only move back towards it.
+// Right raises, else left lowers, one step (the commands wait for the shared cooldown). A value
+// outside its range (hand-edited) can only move back towards it.
 bool stepValue(std::int32_t& value, const PageRow& row) {
-    if (menuCommandGiven(MenuCommand::right) && hotkeyCooldownOver() && value < row.maximum) {
+    if (menuCommandGiven(MenuCommand::right) && value < row.maximum) {
         ++value;
         return true;
     }
-    if (menuCommandGiven(MenuCommand::left) && hotkeyCooldownOver() && value > row.minimum) {
+    if (menuCommandGiven(MenuCommand::left) && value > row.minimum) {
         --value;
         return true;
     }
@@ -66,7 +63,7 @@ void handleMenuAdjust() {
     // The row always shows the live value; written into a fixed buffer, as it is on every tick.
     char label[48];
     std::snprintf(label, sizeof label, "%s%d", row->label, value);
-    replaceSelectedItem(label, true, nullptr, nullptr, row);
+    relabelSelectedItem(label);
 }
 
 } // namespace kv

@@ -54,7 +54,7 @@ std::string menuPageName() {
         if (item.label.starts_with("Wall Running")) {
             return "Flash Settings";
         }
-        values = values || item.adjustable;
+        values = values || item.adjustable();
     }
     if (part::menu::record.menuItems.empty()) {
         return "(empty)";
