@@ -1,6 +1,6 @@
 # Linux: the logic runs inside the stand-in host, for the tests and the sandbox.
 
-# The portable back end: files, folders and the settings INI.
+# The portable back end: files, folders and threads (the stand-in host answers the devices).
 file(GLOB KRONAVELL_PORTABLE_SOURCES CONFIGURE_DEPENDS src/backend/portable/*.cpp)
 add_library(kronavell_portable STATIC ${KRONAVELL_PORTABLE_SOURCES})
 target_link_libraries(kronavell_portable PUBLIC kronavell_logic)

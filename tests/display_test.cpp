@@ -1,4 +1,5 @@
 // Drawing primitives, the status indicator, the notice box and the order of a tick.
+#include "core/frontend_sound.h"
 #include "plugin_fixture.h"
 
 #include "key_codes.h"

@@ -2,9 +2,9 @@
 // remainder carries over to the next tick, and headings wrapped however far they turn.
 #include "flash_fixture.h"
 
-#include "flash/basics.h"
 #include "flash/driver.h"
 #include "flash/flash_run.h"
+#include "flash/headings.h"
 #include "flash/running.h"
 #include "flash/surfaces.h"
 

@@ -38,8 +38,4 @@ void drawDebugRowBackground(float y, float height) {
     drawRect(0.9f, y, 0.2f, height, 0, 0, 0, 200);
 }
 
-void playFrontendSound(const std::string& soundName) {
-    call(n::PLAY_SOUND_FRONTEND, -1, soundName, "HUD_FRONTEND_DEFAULT_SOUNDSET", 1);
-}
-
 } // namespace kv

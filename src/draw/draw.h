@@ -1,6 +1,6 @@
 #pragma once
-// Drawing primitives, the screen's resolution and the menu sounds, each a fixed sequence of
-// natives. What they draw lasts one frame, so callers draw their whole picture on every tick.
+// Drawing primitives and the screen's resolution, each a fixed sequence of natives. What they draw
+// lasts one frame, so callers draw their whole picture on every tick.
 #include "host/native.h"
 #include "host/natives.h"
 
@@ -38,7 +38,5 @@ inline ScreenSize screenResolution() {
 }
 // The black strip behind one debug row, covering the right-hand fifth of the screen.
 void drawDebugRowBackground(float y, float height);
-// A frontend sound of the set "HUD_FRONTEND_DEFAULT_SOUNDSET".
-void playFrontendSound(const std::string& soundName);
 
 } // namespace kv

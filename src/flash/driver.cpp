@@ -1,8 +1,9 @@
 #include "flash/driver.h"
 
-#include "flash/basics.h"
+#include "flash/controls.h"
 #include "flash/effects.h"
 #include "flash/flash_run.h"
+#include "flash/frame_steps.h"
 #include "flash/running.h"
 #include "flash/surfaces.h"
 #include "host/natives.h"

@@ -1,7 +1,9 @@
 #include "flash/running.h"
 
-#include "flash/basics.h"
+#include "flash/controls.h"
 #include "flash/flash_run.h"
+#include "flash/frame_steps.h"
+#include "flash/headings.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 

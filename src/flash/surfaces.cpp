@@ -1,9 +1,10 @@
 #include "flash/surfaces.h"
 
 #include "draw/draw.h"
-#include "flash/basics.h"
 #include "flash/effects.h"
 #include "flash/flash_run.h"
+#include "flash/frame_steps.h"
+#include "flash/headings.h"
 #include "host/natives.h"
 #include "settings/settings.h"
 #include "slowmo/timescale.h"

@@ -17,9 +17,9 @@ inline constexpr Indicator& record = writable(owned);
 
 } // namespace part::indicator
 
-// Draws the indicator in the colour 255, green, blue: the strength, and whether slow motion (and
-// Flash mode) is on.
-void drawIndicator(std::int32_t green, std::int32_t blue);
+// Draws the indicator: the strength, and whether slow motion (and Flash mode) is on, white from a
+// strength of 10 %, yellow from 1 to 9 %, red at 0 %.
+void drawIndicator();
 // The second line, from the slow-motion and Flash mode switches: "Enabled" or "Disabled", with
 // " (Flash)" while Flash mode is on.
 const char* indicatorStatus();

@@ -9,12 +9,12 @@
 #include "host/native.h"
 #include "host/natives.h"
 #include "hud/indicator.h"
+#include "hud/text_line.h"
 #include "menu/menu.h"
 #include "settings/settings.h"
 #include "slowmo/timescale.h"
 
 #include <array>
-#include <cstdio>
 
 namespace kv {
 
@@ -27,22 +27,17 @@ namespace n = natives;
 // (cmake/source_date.cmake), so that two builds of one commit are the same bytes.
 constexpr const char* buildTimestamp = KRONAVELL_BUILD_TIMESTAMP;
 
-// One row's value as text in a fixed buffer, so that building the overlay on every tick allocates
-// nothing. Fixed notation never needs more than 39 integer digits for a float, plus sign, point
-// and six decimals.
+// One row's value as text in a fixed buffer (hud/text_line.h). Fixed notation never needs more
+// than 39 integer digits for a float, plus sign, point and six decimals.
 struct Value {
-    char text[64] = {};
+    TextLine<64> line;
 
-    void integer(std::int32_t value) { put("%d", value); }
-    void unsignedInteger(std::uint32_t value) { put("%lu", static_cast<unsigned long>(value)); }
-    void flag(bool value) { put("%s", value ? "1" : "0"); }
-    void real(float value) { put("%f", static_cast<double>(value)); }
-    void string(const char* value) { put("%s", value); }
-
-  private:
-    template <class T> void put(const char* format, T value) {
-        std::snprintf(text, sizeof text, format, value);
-    }
+    void integer(std::int32_t value) { line.integer(value); }
+    void unsignedInteger(std::uint32_t value) { line.integer(value); }
+    void flag(bool value) { line.text(value ? "1" : "0"); }
+    void real(float value) { line.fixed(static_cast<double>(value)); }
+    void string(const char* value) { line.text(value); }
+    const char* text() const { return line.c_str(); }
 };
 
 Ped playerPed() {
@@ -115,17 +110,18 @@ void drawDebugOverlay() {
     const float height = stripHeight();
     for (std::size_t i = 0; i < rowSpecs.size(); ++i) {
         const float y = static_cast<float>(i) * 0.02f;
-        drawRow(rowSpecs[i].label, values[i].text, y, y + 0.01f, height);
+        drawRow(rowSpecs[i].label, values[i].text(), y, y + 0.01f, height);
     }
 }
 
 void drawRayCounters() {
     const float height = stripHeight();
-    char count[16];
-    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(flashRun().raysCast));
-    drawRow("Rays casted this tick:", count, 0.96f, 0.97f, height);
-    std::snprintf(count, sizeof count, "%d", static_cast<std::int32_t>(flashRun().hitsRegistered));
-    drawRow("Hits registered this tick:", count, 0.98f, 0.99f, height);
+    TextLine<16> rays;
+    rays.integer(static_cast<std::int32_t>(flashRun().raysCast));
+    drawRow("Rays casted this tick:", rays.c_str(), 0.96f, 0.97f, height);
+    TextLine<16> hits;
+    hits.integer(static_cast<std::int32_t>(flashRun().hitsRegistered));
+    drawRow("Hits registered this tick:", hits.c_str(), 0.98f, 0.99f, height);
 }
 
 } // namespace kv

@@ -13,17 +13,8 @@ void drawScreen() {
         drawDebugOverlay();
         drawRayCounters();
     }
-    // White from 10 %, yellow from 1 to 9 %, red at 0 %.
-    std::int32_t green = 255;
-    std::int32_t blue = 255;
-    if (settings.timescale < 10) {
-        blue = 0;
-        if (settings.timescale < 1) {
-            green = 0;
-        }
-    }
     if (!indicatorHidden()) {
-        drawIndicator(green, blue);
+        drawIndicator();
     }
     if (menuOpen() && !noticeVisible()) {
         drawMenu();

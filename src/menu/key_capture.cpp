@@ -1,7 +1,7 @@
 #include "menu/key_capture.h"
 
+#include "core/frontend_sound.h"
 #include "core/input.h"
-#include "draw/draw.h"
 #include "menu/key_bindings.h"
 #include "menu/menu.h"
 #include "menu/menu_input.h"

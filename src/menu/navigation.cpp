@@ -2,8 +2,8 @@
 
 #include "core/countdown.h"
 #include "core/frame_clock.h"
+#include "core/frontend_sound.h"
 #include "core/hotkey_cooldown.h"
-#include "draw/draw.h"
 #include "menu/menu.h"
 #include "menu/menu_input.h"
 #include "menu/pages.h"

@@ -1,8 +1,8 @@
 #include "menu/value_items.h"
 
+#include "core/frontend_sound.h"
 #include "core/hotkey_cooldown.h"
 #include "core/sound.h"
-#include "draw/draw.h"
 #include "menu/menu.h"
 #include "menu/menu_input.h"
 #include "menu/page_rows.h"

@@ -1,4 +1,4 @@
-#include "flash/basics.h"
+#include "flash/headings.h"
 
 #include <cmath>
 
