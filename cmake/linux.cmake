@@ -33,4 +33,6 @@ if(BUILD_TESTING)
   add_subdirectory(tests)
   # The folders of src/ are layers: every include points down (scripts/check-layers.sh).
   add_test(NAME layers COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh)
+  # And it refuses each kind of fault it promises to.
+  add_test(NAME layers.refusals COMMAND ${PROJECT_SOURCE_DIR}/tests/layers/check_layers_test.sh)
 endif()

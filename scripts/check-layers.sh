@@ -8,12 +8,17 @@
 # 2. A part's record (an Owned, src/base/owned.h) is declared in its unit's header as
 #    part::<unit>::owned, the const view everyone reads, beside part::<unit>::record, the writable
 #    record. Names under part::<unit>:: other than owned are used only in the unit's own folder,
-#    and nothing outside a part's header calls writable().
+#    and so are namespace aliases of part::<unit> (an alias would let record be named without the
+#    pattern); nothing outside a part's header calls writable(). The rule is per folder: the units
+#    of one folder may write each other's records, which ARCHITECTURE.md's ownership table says
+#    they do not.
 #
 # 3. No two units (a header and the source file of its name) include each other, directly or
 #    round a loop.
+#
+#     scripts/check-layers.sh [ROOT]     (ROOT: the tree whose src/ is checked; this one by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 rank() {
     case $1 in
@@ -94,7 +99,15 @@ while IFS=: read -r file part name; do
         status=1
     fi
 done < <(grep -rnoE 'part::[a-z_]+::[A-Za-z_]+' src | sed -E 's/^([^:]+):[0-9]+:part::([a-z_]+)::([A-Za-z_]+)$/\1:\2:\3/')
-if grep -rnE 'using namespace part' src; then
+while IFS=: read -r file part; do
+    path=${file#src/}
+    if [[ -z ${partFolder[$part]:-} || $(folder "$path") != "${partFolder[$part]}" ]]; then
+        echo "$file aliases part::$part outside ${partFolder[$part]:-its}/ folder"
+        status=1
+    fi
+done < <(grep -rnoE 'namespace [A-Za-z_]+ *= *(::)?(kv::)?part::[a-z_]+' src |
+    sed -E 's/^([^:]+):[0-9]+:.*part::([a-z_]+)$/\1:\2/')
+if grep -rnE 'using namespace (::)?(kv::)?part' src; then
     echo "a part's names are used one by one, never through using namespace"
     status=1
 fi

@@ -2,6 +2,13 @@
 // A record that one part owns. Everyone reads it through a const view that costs no call (the
 // per-tick reads are many); only the part's own folder writes it, through `writable`.
 //
+// What is enforced, and how: C++ cannot keep a record from another folder of one program, so the
+// rule is a convention per folder that scripts/check-layers.sh checks by name. It refuses
+// part::<unit>::record (or any name under part::<unit>:: but owned), a namespace alias of
+// part::<unit> and `using namespace` on a part anywhere outside the unit's folder, and a call of
+// writable() outside a part's header. Within a folder, which unit writes which record is the
+// ownership table of ARCHITECTURE.md, kept by review.
+//
 // Every part spells it the same way, in a namespace named after its unit:
 //
 //     namespace part::menu {
