@@ -34,6 +34,7 @@ void fullSettingsSave(benchmark::State& bench) {
     ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
     kv::resetSettingsForLoad();
     kv::buildSettingsPath();
+    kv::loadSettings(); // as the start-up does: the file is opened and kept
     kv::saveSettings();
     for (auto _ : bench) {
         kv::part::settings::record.timescale =
@@ -52,6 +53,7 @@ void settingsFilePoll(benchmark::State& bench) {
     ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
     kv::resetSettingsForLoad();
     kv::buildSettingsPath();
+    kv::loadSettings(); // as the start-up does: the file is opened and kept
     kv::saveSettings(); // the file as seen
     std::int32_t nowMs = 0;
     kv::reloadSettingsIfChanged(nowMs); // the first question keeps its spelling of the path

@@ -32,6 +32,40 @@ void putPath(NoticeLines& lines, std::size_t first, const std::string& path) {
     lines[first + 1] = path.substr(split + 1);
 }
 
+// The notice itself: the file's path, the reason in plain words and what happens next.
+void showUnsavedWarning(SaveTrouble trouble) {
+    NoticeLines lines;
+    lines[0] = "Settings not saved!";
+    lines[2] = "Kronavell could not save your latest change to its settings file";
+    putPath(lines, 3, settingsPath().value_or(""));
+    switch (trouble) {
+    case SaveTrouble::fileHeld:
+        lines[6] = "Another program holds the file.";
+        lines[7] = "A virus scanner, a cloud-sync client or an editor may have it open.";
+        lines[9] = "Kronavell keeps trying and saves the change as soon as the file is free.";
+        break;
+    case SaveTrouble::folderNotWritable:
+        lines[6] = "The folder cannot be written.";
+        lines[7] = "Make sure the folder is there and that you may write to it.";
+        lines[9] = "Kronavell tries again with your next change and when the game exits.";
+        break;
+    case SaveTrouble::diskFull:
+        lines[6] = "The disk is full.";
+        lines[7] = "Free some space on the disk.";
+        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
+        break;
+    case SaveTrouble::fileNotWritable:
+    case SaveTrouble::none:
+        lines[6] = "The file cannot be written.";
+        lines[7] = "Make sure it is a plain file that you may write to.";
+        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
+        break;
+    }
+    lines[11] = "Until then your changes stay in force in this game.";
+    lines[16] = "Press any key to dismiss this message.";
+    showNotice(lines);
+}
+
 } // namespace
 
 // The box holds one set of lines: a notice is shown only while none is visible. (On a first start
@@ -76,41 +110,15 @@ void showWelcomeNotice() {
 }
 
 void warnOfUnsavedSettings() {
+    if (warnedOfUnsaved) {
+        return;
+    }
     const SaveTrouble trouble = settingsSaveTrouble();
-    if (warnedOfUnsaved || trouble == SaveTrouble::none || noticeVisible()) {
+    if (trouble == SaveTrouble::none || noticeVisible()) {
         return;
     }
     warnedOfUnsaved = true;
-    NoticeLines lines;
-    lines[0] = "Settings not saved!";
-    lines[2] = "Kronavell could not save your latest change to its settings file";
-    putPath(lines, 3, settingsPath().value_or(""));
-    switch (trouble) {
-    case SaveTrouble::fileHeld:
-        lines[6] = "Another program holds the file.";
-        lines[7] = "A virus scanner, a cloud-sync client or an editor may have it open.";
-        lines[9] = "Kronavell keeps trying and saves the change as soon as the file is free.";
-        break;
-    case SaveTrouble::folderNotWritable:
-        lines[6] = "The folder cannot be written.";
-        lines[7] = "Make sure the folder is there and that you may write to it.";
-        lines[9] = "Kronavell tries again with your next change and when the game exits.";
-        break;
-    case SaveTrouble::diskFull:
-        lines[6] = "The disk is full.";
-        lines[7] = "Free some space on the disk.";
-        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
-        break;
-    case SaveTrouble::fileNotWritable:
-    case SaveTrouble::none:
-        lines[6] = "The file cannot be written.";
-        lines[7] = "Make sure it is a plain file that you may write to.";
-        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
-        break;
-    }
-    lines[11] = "Until then your changes stay in force in this game.";
-    lines[16] = "Press any key to dismiss this message.";
-    showNotice(lines);
+    showUnsavedWarning(trouble);
 }
 
 void resetNotices() {

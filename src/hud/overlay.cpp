@@ -37,7 +37,7 @@ struct Value {
     void flag(bool value) { line.text(value ? "1" : "0"); }
     void real(float value) { line.fixed(static_cast<double>(value)); }
     void string(const char* value) { line.text(value); }
-    const char* text() const { return line.c_str(); }
+    const char* text() { return line.c_str(); }
 };
 
 Ped playerPed() {

@@ -13,12 +13,17 @@ namespace kv {
 
 template <std::size_t Size> class TextLine {
   public:
-    TextLine& text(const char* part) {
-        const std::size_t length = std::min(std::strlen(part), room());
-        std::memcpy(buffer_ + used_, part, length);
-        return grew(length);
+    TextLine() = default;
+    TextLine& text(const char* part) { return put(part, std::strlen(part)); }
+    // A literal: its length is known where it is written.
+    template <std::size_t Length> TextLine& text(const char (&part)[Length]) {
+        if (Length - 1 <= room()) {
+            std::memcpy(buffer_ + used_, part, Length - 1); // a copy of a known size
+            return grew(Length - 1);
+        }
+        return put(part, Length - 1);
     }
-    TextLine& integer(std::int64_t value) {
+    template <class Integer> TextLine& integer(Integer value) {
         return grew(written(std::to_chars(buffer_ + used_, buffer_ + Size - 1, value)));
     }
     // Fixed notation with six decimals.
@@ -26,21 +31,30 @@ template <std::size_t Size> class TextLine {
         return grew(written(std::to_chars(buffer_ + used_, buffer_ + Size - 1, value,
                                           std::chars_format::fixed, 6)));
     }
-    const char* c_str() const { return buffer_; }
+    // The line so far, ended by a NUL.
+    const char* c_str() {
+        buffer_[used_] = '\0';
+        return buffer_;
+    }
 
   private:
     std::size_t room() const { return Size - 1 - used_; }
+    TextLine& put(const char* part, std::size_t length) {
+        length = std::min(length, room());
+        std::memcpy(buffer_ + used_, part, length);
+        return grew(length);
+    }
     std::size_t written(std::to_chars_result result) const {
         return result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - (buffer_ + used_))
                                         : 0;
     }
     TextLine& grew(std::size_t length) {
         used_ += length;
-        buffer_[used_] = '\0';
         return *this;
     }
 
-    char buffer_[Size] = {};
+    // Only what is written is set: the buffer is not cleared first, as it is built on every tick.
+    char buffer_[Size];
     std::size_t used_ = 0;
 };
 

@@ -114,15 +114,10 @@ inline bool padCounts(const CommandInput& input) {
 // controller's reads are made in the order the callers ask).
 inline bool menuCommandGiven(MenuCommand command) {
     const detail::CommandInput& input = detail::commandInputs[static_cast<std::size_t>(command)];
-    switch (input.cooldown) {
-    case detail::Cooldown::none:
-        break;
-    case detail::Cooldown::key:
-        return (detail::keyCounts(input) && hotkeyCooldownOver()) || detail::padCounts(input);
-    case detail::Cooldown::both:
-        return (detail::keyCounts(input) || detail::padCounts(input)) && hotkeyCooldownOver();
-    }
-    return detail::keyCounts(input) || detail::padCounts(input);
+    const bool key = detail::keyCounts(input) &&
+                     (input.cooldown != detail::Cooldown::key || hotkeyCooldownOver());
+    return (key || detail::padCounts(input)) &&
+           (input.cooldown != detail::Cooldown::both || hotkeyCooldownOver());
 }
 
 // Every tick: notes whether the whole combination was pressed on this tick (all its buttons down,

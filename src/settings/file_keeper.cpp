@@ -219,6 +219,9 @@ FileContent startFileKeeper(const std::string& path) {
 }
 
 void writeFileSoon(std::string bytes) {
+    if (keptPath.empty()) {
+        return; // no file kept: nothing to write to
+    }
     lastHandedOver.bytes = std::make_shared<const std::string>(std::move(bytes));
     ++lastHandedOver.number;
     delete mail.waiting.exchange(new Job(lastHandedOver));

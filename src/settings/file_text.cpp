@@ -65,10 +65,6 @@ EditTakenIn takeInEditedSettingsFile(std::int32_t nowMs) {
     return EditTakenIn::read;
 }
 
-FileWriteWait settingsFileWriteWait() {
-    return fileWriteWait();
-}
-
 void writeSettingsFileNow() {
     settleFileWrites();
 }

@@ -38,7 +38,9 @@ enum class EditTakenIn {
 // left it.
 EditTakenIn takeInEditedSettingsFile(std::int32_t nowMs);
 // Whether a text handed over has not reached the disc yet, and how its last try went.
-FileWriteWait settingsFileWriteWait();
+inline FileWriteWait settingsFileWriteWait() {
+    return fileWriteWait();
+}
 
 // Writes a text not yet written, on the calling thread (the plug-in's unload or the process's end).
 void writeSettingsFileNow();
