@@ -25,13 +25,14 @@ rank() {
     host | platform | base) echo 0 ;;
     draw) echo 1 ;;
     settings) echo 2 ;;
-    core) echo 3 ;;
-    slowmo) echo 4 ;;
-    flash) echo 5 ;;
-    menu) echo 6 ;;
-    hud) echo 7 ;;
-    app) echo 8 ;;
-    backend/portable | backend/windows) echo 9 ;;
+    text) echo 3 ;;
+    core) echo 4 ;;
+    slowmo) echo 5 ;;
+    flash) echo 6 ;;
+    menu) echo 7 ;;
+    hud) echo 8 ;;
+    app) echo 9 ;;
+    backend/portable | backend/windows) echo 10 ;;
     *) echo "unknown" ;;
     esac
 }

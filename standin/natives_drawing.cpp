@@ -49,6 +49,8 @@ void defineDrawingNatives(NativeHost& host) {
     });
     host.defineNative("PLAY_SOUND_FRONTEND",
                       [](NativeContext& c) { c.frame.frontendSounds.push_back(c.textArg(1)); });
+    host.defineNative("GET_CURRENT_LANGUAGE",
+                      [](NativeContext& c) { c.returnInt(c.world().gameLanguage); });
     host.defineNative("GET_ASPECT_RATIO", [](NativeContext& c) {
         const World& world = c.world();
         c.returnFloat(world.screenHeight > 0 ? static_cast<float>(world.screenWidth) /

@@ -81,6 +81,9 @@ struct World {
     std::string timecycleModifier; // empty when cleared
     float timecycleStrength = 0.0f;
 
+    // the game's language (GET_CURRENT_LANGUAGE): 0 English, 2 German, 7 Russian, 10 Japanese...
+    std::int32_t gameLanguage = 0;
+
     // screen
     std::int32_t screenWidth = 1920;
     std::int32_t screenHeight = 1080;

@@ -5,12 +5,25 @@
 #include "core/project_links.h"
 #include "hud/notice_box.h"
 #include "settings/settings.h"
+#include "text/language.h"
 
 #include <string>
 
 namespace kv {
 
 namespace {
+
+// The notice the plug-in last put up, so that its lines can be made again in another language
+// while it is on screen.
+enum class Notice { none, controllerWarning, welcome, unsavedSettings };
+
+struct Shown {
+    Notice notice = Notice::none;
+    std::uint32_t port = 0;                  // the controller warning's
+    SaveTrouble trouble = SaveTrouble::none; // the unsaved-settings warning's
+};
+
+Shown shown;
 
 // Whether this game start has told the player of a change it could not save (one warning a game
 // start is enough: the changes stay in force and are saved once the file can be written).
@@ -32,79 +45,103 @@ void putPath(NoticeLines& lines, std::size_t first, const std::string& path) {
     lines[first + 1] = path.substr(split + 1);
 }
 
-// The notice itself: the file's path, the reason in plain words and what happens next.
-void showUnsavedWarning(SaveTrouble trouble) {
+NoticeLines controllerWarningLines(std::uint32_t port) {
     NoticeLines lines;
-    lines[0] = "Settings not saved!";
-    lines[2] = "Kronavell could not save your latest change to its settings file";
+    lines[0] = text(Text::controllerTitle);
+    lines[2] = text(Text::controllerLine2);
+    lines[4] = formatText(Text::controllerLine4, {{"port", std::to_string(port)}});
+    lines[6] = text(Text::controllerLine6);
+    lines[9] = text(Text::controllerLine9);
+    lines[16] = text(Text::controllerLine16);
+    return lines;
+}
+
+NoticeLines welcomeLines() {
+    NoticeLines lines;
+    lines[0] = text(Text::welcomeTitle);
+    lines[1] = text(Text::welcomeLine1);
+    lines[3] = formatText(Text::welcomeLine3, {{"webPage", projectWebPage}});
+    lines[4] = text(Text::welcomeLine4);
+    lines[5] = text(Text::welcomeLine5);
+    lines[6] = text(Text::welcomeLine6);
+    lines[7] = text(Text::welcomeLine7);
+    lines[9] = text(Text::welcomeLine9);
+    lines[10] = text(Text::welcomeLine10);
+    lines[12] = formatText(Text::welcomeLine12, {{"email", contactEmail}});
+    lines[13] = formatText(Text::welcomeLine13, {{"hostingSite", projectHostingSite}});
+    lines[16] = text(Text::welcomeLine16);
+    return lines;
+}
+
+// The file's path, the reason in plain words and what happens next.
+NoticeLines unsavedWarningLines(SaveTrouble trouble) {
+    NoticeLines lines;
+    lines[0] = text(Text::unsavedTitle);
+    lines[2] = text(Text::unsavedLine2);
     putPath(lines, 3, settingsPath().value_or(""));
     switch (trouble) {
     case SaveTrouble::fileHeld:
-        lines[6] = "Another program holds the file.";
-        lines[7] = "A virus scanner, a cloud-sync client or an editor may have it open.";
-        lines[9] = "Kronavell keeps trying and saves the change as soon as the file is free.";
+        lines[6] = text(Text::unsavedHeldReason);
+        lines[7] = text(Text::unsavedHeldHint);
+        lines[9] = text(Text::unsavedHeldPromise);
         break;
     case SaveTrouble::folderNotWritable:
-        lines[6] = "The folder cannot be written.";
-        lines[7] = "Make sure the folder is there and that you may write to it.";
-        lines[9] = "Kronavell tries again with your next change and when the game exits.";
+        lines[6] = text(Text::unsavedFolderReason);
+        lines[7] = text(Text::unsavedFolderHint);
+        lines[9] = text(Text::unsavedFolderPromise);
         break;
     case SaveTrouble::diskFull:
-        lines[6] = "The disk is full.";
-        lines[7] = "Free some space on the disk.";
-        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
+        lines[6] = text(Text::unsavedDiskReason);
+        lines[7] = text(Text::unsavedDiskHint);
+        lines[9] = text(Text::unsavedDiskPromise);
         break;
     case SaveTrouble::fileNotWritable:
     case SaveTrouble::none:
-        lines[6] = "The file cannot be written.";
-        lines[7] = "Make sure it is a plain file that you may write to.";
-        lines[9] = "Kronavell keeps trying and saves the change as soon as it can.";
+        lines[6] = text(Text::unsavedFileReason);
+        lines[7] = text(Text::unsavedFileHint);
+        lines[9] = text(Text::unsavedDiskPromise);
         break;
     }
-    lines[11] = "Until then your changes stay in force in this game.";
-    lines[16] = "Press any key to dismiss this message.";
-    showNotice(lines);
+    lines[11] = text(Text::unsavedStayInForce);
+    lines[16] = text(Text::unsavedDismiss);
+    return lines;
 }
 
-} // namespace
+NoticeLines linesOf(const Shown& notice) {
+    switch (notice.notice) {
+    case Notice::controllerWarning:
+        return controllerWarningLines(notice.port);
+    case Notice::welcome:
+        return welcomeLines();
+    case Notice::unsavedSettings:
+        return unsavedWarningLines(notice.trouble);
+    case Notice::none:
+        break;
+    }
+    return {};
+}
 
 // The box holds one set of lines: a notice is shown only while none is visible. (On a first start
 // with several controllers the warning is up when the welcome comes, so the welcome is not shown;
 // its bookkeeping still happens.)
+void show(const Shown& notice) {
+    if (noticeVisible()) {
+        return;
+    }
+    shown = notice;
+    showNotice(linesOf(notice));
+}
+
+} // namespace
 
 void showControllerWarning() {
-    NoticeLines lines;
-    lines[0] = "Found multiple controllers!";
-    lines[2] = "It seems that there is more than one controller connected.";
-    lines[4] = "Kronavell will only use the controller connected to XInput port " +
-               std::to_string(controllerPort()) + ".";
-    lines[6] = "Please make sure that you connected the correct controller to this port.";
-    lines[9] = "The controller will rumble now!";
-    lines[16] = "Press any key to dismiss this warning.";
-    showNotice(lines);
+    show({Notice::controllerWarning, controllerPort(), SaveTrouble::none});
     // The rumble tells the player which controller is in use, shown or not.
     startRumble(65535, 65535, 100);
 }
 
 void showWelcomeNotice() {
-    NoticeLines lines;
-    lines[0] = "Welcome to the Kronavell!";
-    lines[1] = "If you see this message you have successfully installed the Kronavell.";
-    lines[3] = std::string("First of all, read carefully through the instructions at ") +
-               projectWebPage + ".";
-    lines[4] = "If you run into any trouble running this mod, make sure that ";
-    lines[5] = "1. You're using the latest version of the ScriptHookV plugin.";
-    lines[6] = "2. There are no mods conflicting.";
-    lines[7] = "3. You DON'T PANIC! (Also, bring a towel.)";
-    lines[9] = "Get starting by opening the menu with 'O' (default). You can configure most parts "
-               "of the";
-    lines[10] = "mod there.";
-    lines[12] = std::string("If you have any questions or bug reports feel free to contact me "
-                            "via ") +
-                contactEmail;
-    lines[13] = std::string("or on ") + projectHostingSite + ".";
-    lines[16] = "Press any key to continue to the action...";
-    showNotice(lines);
+    show({Notice::welcome, 0, SaveTrouble::none});
     restartHotkeyCooldown();
     finishFirstStart();
 }
@@ -118,10 +155,17 @@ void warnOfUnsavedSettings() {
         return;
     }
     warnedOfUnsaved = true;
-    showUnsavedWarning(trouble);
+    show({Notice::unsavedSettings, 0, trouble});
+}
+
+void retellNotice() {
+    if (noticeVisible() && shown.notice != Notice::none) {
+        replaceNoticeLines(linesOf(shown));
+    }
 }
 
 void resetNotices() {
+    shown = Shown{};
     warnedOfUnsaved = false;
 }
 

@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "slowmo/aim.h"
 #include "slowmo/timescale.h"
+#include "text/language.h"
 
 #include <exception>
 
@@ -52,6 +53,12 @@ void handleHotkeys() {
     }
 }
 
+// What is on screen, made again in the language now in use: the menu's page and a notice.
+void showInNewLanguage() {
+    relabelMenuPage();
+    retellNotice();
+}
+
 } // namespace
 
 void scriptMain() {
@@ -66,6 +73,11 @@ void startUp() {
     }
     buildSettingsPath();
     loadSettings();
+    // The language is known once the settings are: a notice already up (the controller warning)
+    // is told again in it.
+    if (applyLanguageSetting(tickClock())) {
+        retellNotice();
+    }
     // Written back at once, whole: a first start creates the file with every key, and a file
     // that lacks keys or holds values of an older version gets them all as the plug-in now reads
     // them, so a player who opens it finds every setting there.
@@ -104,6 +116,8 @@ void runScript() {
 // - The controller is read afresh before any test of its buttons; the rumble counts down and the
 //   pad's menu combination is noted before the hotkeys ask for them.
 // - The shared hotkey cooldown is lowered before the screen shows it and the hotkeys test it.
+// - With the language following the game's, the game is asked while the menu is open, before the
+//   screen is drawn, so a change shows on the tick it is seen.
 // - The screen is drawn before the menu moves, so the menu drawn is the one the player acted on
 //   last tick; a notice on screen is dismissed right after the drawing, once the menu's last
 //   step is past.
@@ -121,6 +135,9 @@ void tick() {
     trackPadMenuCombo();
     playShotSound();
     lowerHotkeyCooldown();
+    if (menuOpen() && followGameLanguage(tickClock())) {
+        showInNewLanguage();
+    }
     drawScreen();
     dismissNoticeOnKey();
     holdOffGameControls();
@@ -136,7 +153,9 @@ void tick() {
     if (keyCaptureActive()) {
         handleKeyCapture();
     }
-    reloadSettingsIfChanged(tickClock());
+    if (reloadSettingsIfChanged(tickClock()) && applyLanguageSetting(tickClock())) {
+        showInNewLanguage();
+    }
     warnOfUnsavedSettings();
 }
 
@@ -152,6 +171,7 @@ void resetForLoad() {
     resetKeyCapture();
     resetNoticeBox();
     resetNotices();
+    resetLanguage();
     resetIndicator();
     resetMenuInput();
 }

@@ -1,6 +1,7 @@
 #include "core/sound.h"
 
 #include "platform/platform.h"
+#include "text/language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +39,9 @@ std::unique_ptr<std::uint8_t[]>& playingImage() {
 }
 
 void reportUnopenable(const std::string& path, int errorNumber) {
-    platform::showMessageBox("Kronavell - Error",
-                             "Unable to open " + path + "! (" + std::to_string(errorNumber) +
-                                 ")\r\n\r\nMake sure that you installed the Kronavell "
-                                 "correctly.\r\nConsider the readme.txt for more information!");
+    platform::showMessageBox(
+        text(Text::errorTitle),
+        formatText(Text::errorText, {{"path", path}, {"error", std::to_string(errorNumber)}}));
 }
 
 } // namespace

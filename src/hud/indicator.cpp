@@ -6,8 +6,12 @@
 #include "flash/flash_run.h"
 #include "host/natives.h"
 #include "hud/text_line.h"
+#include "text/language.h"
+
 #include "settings/settings.h"
 #include "slowmo/timescale.h"
+#include <optional>
+#include <string_view>
 
 namespace kv {
 
@@ -15,9 +19,9 @@ using part::indicator::record;
 
 const char* indicatorStatus() {
     if (flashRun().flashModeEnabled) {
-        return isSlowmoEnabled() ? "Enabled (Flash)" : "Disabled (Flash)";
+        return text(isSlowmoEnabled() ? Text::indicatorEnabledFlash : Text::indicatorDisabledFlash);
     }
-    return isSlowmoEnabled() ? "Enabled" : "Disabled";
+    return text(isSlowmoEnabled() ? Text::indicatorEnabled : Text::indicatorDisabled);
 }
 
 namespace {
@@ -39,12 +43,34 @@ Colour strengthColour() {
     return colour;
 }
 
+// The strength's line in the language in use, split around its number once a language: what comes
+// before "{percent}" and what after.
+struct StrengthText {
+    std::string_view before;
+    std::string_view after;
+};
+
+StrengthText strengthText() {
+    static std::optional<std::uint32_t> splitAt;
+    static StrengthText split;
+    if (splitAt != textGeneration()) {
+        const std::string_view pattern = text(Text::indicatorStrength);
+        const std::size_t number = pattern.find("{percent}");
+        split.before = pattern.substr(0, number);
+        split.after =
+            number == std::string_view::npos ? std::string_view() : pattern.substr(number + 9);
+        splitAt = textGeneration();
+    }
+    return split;
+}
+
 } // namespace
 
 void drawIndicator() {
     const auto [green, blue] = strengthColour();
-    TextLine<32> strength;
-    strength.text("Slowmo: ").integer(settings.timescale).text(" %");
+    const auto [before, after] = strengthText();
+    TextLine<96> strength;
+    strength.text(before).integer(settings.timescale).text(after);
     drawText(strength.c_str(), 0, 0.35f, 255, green, blue, 0.5f, 0.005f);
     drawText(indicatorStatus(), 0, 0.35f, 255, green, blue, 0.5f, 0.02f);
     drawRect(0.5f, 0.025f, 0.1f, 0.05f, 0, 255, 255, 75); // the backing, after both lines

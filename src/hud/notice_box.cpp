@@ -40,6 +40,12 @@ const NoticeLines& noticeLines() {
     return lines;
 }
 
+void replaceNoticeLines(const NoticeLines& replaced) {
+    if (record.visible) {
+        lines = replaced;
+    }
+}
+
 void dismissNotice() {
     record.visible = false;
 }

@@ -30,6 +30,9 @@ inline bool noticeVisible() {
     return part::notice_box::owned->visible;
 }
 const NoticeLines& noticeLines();
+// The notice on screen with new lines (the same notice in another language); nothing when none is
+// visible.
+void replaceNoticeLines(const NoticeLines& lines);
 // A key dismissed it.
 void dismissNotice();
 // Every tick, after the screen is drawn: any key dismisses the notice on show, once the menu's

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace kv {
 
@@ -15,6 +16,7 @@ template <std::size_t Size> class TextLine {
   public:
     TextLine() = default;
     TextLine& text(const char* part) { return put(part, std::strlen(part)); }
+    TextLine& text(std::string_view part) { return put(part.data(), part.size()); }
     // A literal: its length is known where it is written.
     template <std::size_t Length> TextLine& text(const char (&part)[Length]) {
         if (Length - 1 <= room()) {

@@ -2,6 +2,7 @@
 
 #include "menu/key_names.h"
 #include "settings/settings.h"
+#include "text/language.h"
 
 #include <array>
 
@@ -10,18 +11,18 @@ namespace kv {
 namespace {
 
 struct KeyBinding {
-    const char* prefix;
+    Text label; // which a space and the key's name follow
     std::uint32_t Settings::*field;
 };
 
 // In KeyBindingId order.
 constexpr std::array<KeyBinding, 6> keyBindings{{
-    {"Toggle Slowmo: ", &Settings::keyToggle},
-    {"Slow Down: ", &Settings::keySlow},
-    {"Faster: ", &Settings::keyFast},
-    {"Toggle Indicator: ", &Settings::keyInterface},
-    {"Menu: ", &Settings::keyMenu},
-    {"Flash Mode: ", &Settings::keyFlash},
+    {Text::keyToggleSlowmo, &Settings::keyToggle},
+    {Text::keySlowDown, &Settings::keySlow},
+    {Text::keyFaster, &Settings::keyFast},
+    {Text::keyToggleIndicator, &Settings::keyInterface},
+    {Text::keyMenu, &Settings::keyMenu},
+    {Text::keyFlashMode, &Settings::keyFlash},
 }};
 
 // The binding of an id, or nullptr for none, whose -1 becomes the largest index, past the table.
@@ -30,9 +31,10 @@ const KeyBinding* binding(KeyBindingId id) {
     return index < keyBindings.size() ? &keyBindings[index] : nullptr;
 }
 
+// The binding's label and the space after it.
 std::string prefixOf(KeyBindingId id) {
     const KeyBinding* found = binding(id);
-    return found ? found->prefix : "";
+    return found ? std::string(text(found->label)) + " " : "";
 }
 
 } // namespace
@@ -52,7 +54,7 @@ std::string keyItemLabel(KeyBindingId id) {
 }
 
 std::string keyCaptureLabel(KeyBindingId id) {
-    return prefixOf(id) + "><";
+    return prefixOf(id) + text(Text::keyWaiting);
 }
 
 std::string keyItemLabelFor(KeyBindingId id, std::uint32_t code) {

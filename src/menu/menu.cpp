@@ -2,7 +2,9 @@
 
 #include "core/version.h"
 #include "draw/draw.h"
+#include "text/language.h"
 
+#include <optional>
 #include <utility>
 
 namespace kv {
@@ -13,6 +15,18 @@ namespace {
 
 std::int32_t itemCount() {
     return static_cast<std::int32_t>(record.menuItems.size());
+}
+
+// The title in the language in use, with the version filled in; made again only when the language
+// (and with it the title's text) changes, so drawing it allocates nothing.
+const std::string& menuTitle() {
+    static std::optional<std::uint32_t> madeAt;
+    static std::string title;
+    if (madeAt != textGeneration()) {
+        title = formatText(Text::menuTitle, {{"version", versionText}});
+        madeAt = textGeneration();
+    }
+    return title;
 }
 
 bool selectionInList() {
@@ -52,6 +66,12 @@ void relabelSelectedItem(std::string_view label) {
     record.menuItems[static_cast<std::size_t>(record.menuSelection)].label.assign(label);
 }
 
+void setMenuItemLabel(std::size_t index, std::string_view label) {
+    if (index < record.menuItems.size()) {
+        record.menuItems[index].label.assign(label);
+    }
+}
+
 void replaceSelectedItem(MenuItem item) {
     if (selectionInList()) {
         record.menuItems[static_cast<std::size_t>(record.menuSelection)] = std::move(item);
@@ -60,8 +80,7 @@ void replaceSelectedItem(MenuItem item) {
 
 void drawMenu() {
     drawRect(0.5f, 0.2f, 0.2f, 0.025f, 0, 0, 0, 200);
-    static const std::string title = std::string("Kronavell ") + versionText + " Menu";
-    drawText(title, 1, 0.5f, 255, 255, 255, 0.5f, 0.185f);
+    drawText(menuTitle(), 1, 0.5f, 255, 255, 255, 0.5f, 0.185f);
     for (std::int32_t index = 0; index < itemCount(); ++index) {
         drawItem(record.menuItems[static_cast<std::size_t>(index)], index);
     }

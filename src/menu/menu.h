@@ -33,6 +33,8 @@ void startMenuPage();
 // Relabels the selected item in place (toggles and value items). Does nothing when the selection
 // lies outside the list.
 void relabelSelectedItem(std::string_view label);
+// Relabels the item at index in place; nothing when there is none.
+void setMenuItemLabel(std::size_t index, std::string_view label);
 // Puts another item in the selected item's place (key capture: the row waiting for its key, then
 // the row of the binding it set, wherever the selection has moved meanwhile). Does nothing when
 // the selection lies outside the list.

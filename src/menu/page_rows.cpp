@@ -2,6 +2,7 @@
 
 #include "menu/key_bindings.h"
 #include "settings/settings.h"
+#include "text/language.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,7 @@ namespace kv {
 
 namespace {
 
-constexpr PageRow link(MenuPage page, const char* label, Link target) {
+constexpr PageRow link(MenuPage page, Text label, Link target) {
     PageRow row;
     row.page = page;
     row.kind = RowKind::link;
@@ -21,12 +22,12 @@ constexpr PageRow link(MenuPage page, const char* label, Link target) {
 }
 
 // A value row keeps its setting in the range of the setting's own row (settings/setting_keys.h).
-constexpr PageRow value(MenuPage page, const char* prefix, std::int32_t Settings::*setting,
+constexpr PageRow value(MenuPage page, Text label, std::int32_t Settings::*setting,
                         Feedback feedback = Feedback::navigationSound) {
     PageRow row;
     row.page = page;
     row.kind = RowKind::value;
-    row.label = prefix;
+    row.label = label;
     row.number = setting;
     row.minimum = settingKeyOf(setting).range.minimum;
     row.maximum = settingKeyOf(setting).range.maximum;
@@ -34,22 +35,22 @@ constexpr PageRow value(MenuPage page, const char* prefix, std::int32_t Settings
     return row;
 }
 
-constexpr PageRow onOff(const char* prefix) {
+constexpr PageRow onOff(Text label) {
     PageRow row;
     row.page = MenuPage::flashSettings;
     row.kind = RowKind::onOff;
-    row.label = prefix;
+    row.label = label;
     return row;
 }
 
-constexpr PageRow option(const char* prefix, std::int32_t Settings::*setting) {
-    PageRow row = onOff(prefix);
+constexpr PageRow option(Text label, std::int32_t Settings::*setting) {
+    PageRow row = onOff(label);
     row.option = setting;
     return row;
 }
 
-constexpr PageRow flag(const char* prefix, std::uint8_t Settings::*setting) {
-    PageRow row = onOff(prefix);
+constexpr PageRow flag(Text label, std::uint8_t Settings::*setting) {
+    PageRow row = onOff(label);
     row.flag = setting;
     return row;
 }
@@ -59,8 +60,9 @@ constexpr PageRow askingTheOpposite(PageRow row) {
     return row;
 }
 
-constexpr PageRow flippedTo(const char* prefix, PageRow row) {
-    row.flippedLabel = prefix;
+constexpr PageRow flippedTo(Text label, PageRow row) {
+    row.flipsLabel = true;
+    row.flippedLabel = label;
     return row;
 }
 
@@ -74,17 +76,17 @@ constexpr PageRow key(KeyBindingId binding) {
 
 // Every page's rows, top to bottom.
 constexpr std::array rows{
-    link(MenuPage::main, "Mod Settings", Link::modSettingsPage),
-    link(MenuPage::main, "Key Settings", Link::keySettingsPage),
-    link(MenuPage::main, "Flash Settings", Link::flashSettingsPage),
-    link(MenuPage::main, "Reset Config", Link::resetConfig),
-    link(MenuPage::main, "Contact / Bug Reporting", Link::contact),
+    link(MenuPage::main, Text::rowModSettings, Link::modSettingsPage),
+    link(MenuPage::main, Text::rowKeySettings, Link::keySettingsPage),
+    link(MenuPage::main, Text::rowFlashSettings, Link::flashSettingsPage),
+    link(MenuPage::main, Text::rowResetConfig, Link::resetConfig),
+    link(MenuPage::main, Text::rowContact, Link::contact),
 
-    value(MenuPage::modSettings, "Slowmo Step: ", &Settings::slowmoStep),
-    value(MenuPage::modSettings, "Key Sensitivity: ", &Settings::keyCooldown),
+    value(MenuPage::modSettings, Text::rowSlowmoStep, &Settings::slowmoStep),
+    value(MenuPage::modSettings, Text::rowKeySensitivity, &Settings::keyCooldown),
     // The volume item lets the player hear the new loudness.
-    value(MenuPage::modSettings, "Sound Volume: ", &Settings::volume, Feedback::testSound),
-    link(MenuPage::modSettings, "Main Menu", Link::mainPage),
+    value(MenuPage::modSettings, Text::rowSoundVolume, &Settings::volume, Feedback::testSound),
+    link(MenuPage::modSettings, Text::rowMainMenu, Link::mainPage),
 
     key(KeyBindingId::keyToggle),
     key(KeyBindingId::keySlow),
@@ -92,29 +94,30 @@ constexpr std::array rows{
     key(KeyBindingId::keyInterface),
     key(KeyBindingId::keyMenu),
     key(KeyBindingId::keyFlash),
-    link(MenuPage::keySettings, "Main Menu", Link::mainPage),
+    link(MenuPage::keySettings, Text::rowMainMenu, Link::mainPage),
 
-    value(MenuPage::flashSettings, "Effect Intensity: ", &Settings::effectIntensity),
+    value(MenuPage::flashSettings, Text::rowEffectIntensity, &Settings::effectIntensity),
     // The setting says whether Flash mode also acts at walking pace; the menu asks the opposite.
-    askingTheOpposite(option("Flash Sprint-Only: ", &Settings::flashWhenWalking)),
-    option("Particle Effects: ", &Settings::particleFx),
-    flag("Run On Water: ", &Settings::walkOnWater),
-    flag("Wall Running: ", &Settings::wallRunning),
+    askingTheOpposite(option(Text::rowFlashSprintOnly, &Settings::flashWhenWalking)),
+    option(Text::rowParticleEffects, &Settings::particleFx),
+    flag(Text::rowRunOnWater, &Settings::walkOnWater),
+    flag(Text::rowWallRunning, &Settings::wallRunning),
     // A flip relabels this row in lower case until the page is built again.
-    flippedTo("Turn with camera: ", flag("Turn With Camera: ", &Settings::cameraSteering)),
-    link(MenuPage::flashSettings, "Main Menu", Link::mainPage),
+    flippedTo(Text::rowTurnWithCameraFlipped,
+              flag(Text::rowTurnWithCamera, &Settings::cameraSteering)),
+    link(MenuPage::flashSettings, Text::rowMainMenu, Link::mainPage),
 };
 
 // Each row holds what its kind needs.
 constexpr bool wellFormed(const PageRow& row) {
     switch (row.kind) {
     case RowKind::link:
-        return row.label != nullptr && row.link != Link::none;
+        return row.link != Link::none;
     case RowKind::value:
-        return row.label != nullptr && row.number != nullptr && settingKeyOf(row.number).hasRange &&
+        return row.number != nullptr && settingKeyOf(row.number).hasRange &&
                row.minimum <= row.maximum;
     case RowKind::onOff:
-        return row.label != nullptr && (row.option == nullptr) != (row.flag == nullptr);
+        return (row.option == nullptr) != (row.flag == nullptr);
     case RowKind::key:
         return row.binding != KeyBindingId::none;
     }
@@ -123,7 +126,7 @@ constexpr bool wellFormed(const PageRow& row) {
 static_assert(std::all_of(rows.begin(), rows.end(), wellFormed));
 
 const char* yesNo(bool yes) {
-    return yes ? "Yes" : "No";
+    return text(yes ? Text::answerYes : Text::answerNo);
 }
 
 bool showsYes(const PageRow& row) {
@@ -146,20 +149,20 @@ bool optionIsOn(const PageRow& row) {
 std::string rowLabel(const PageRow& row) {
     switch (row.kind) {
     case RowKind::value:
-        return row.label + std::to_string(settings.*row.number);
+        return std::string(text(row.label)) + " " + std::to_string(settings.*row.number);
     case RowKind::onOff:
-        return std::string(row.label) + yesNo(showsYes(row));
+        return std::string(text(row.label)) + " " + yesNo(showsYes(row));
     case RowKind::key:
         return keyItemLabel(row.binding);
     case RowKind::link:
         break;
     }
-    return row.label;
+    return text(row.label);
 }
 
 std::string flippedRowLabel(const PageRow& row) {
-    const char* prefix = row.flippedLabel != nullptr ? row.flippedLabel : row.label;
-    return std::string(prefix) + yesNo(showsYes(row));
+    return std::string(text(row.flipsLabel ? row.flippedLabel : row.label)) + " " +
+           yesNo(showsYes(row));
 }
 
 } // namespace kv

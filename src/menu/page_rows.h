@@ -1,10 +1,11 @@
 #pragma once
-// The menu's four pages as one table. Every row of every page is one entry: its label or label
-// prefix, the setting it shows, and the range or on/off rule that changes it. A menu item refers
-// to its entry (MenuItem::row), so the per-tick value handling and the on/off action find their
-// rule without reading the label.
+// The menu's four pages as one table. Every row of every page is one entry: its label (a text id,
+// drawn in the language in use), the setting it shows, and the range or on/off rule that changes
+// it. A menu item refers to its entry (MenuItem::row), so the per-tick value handling and the
+// on/off action find their rule without reading the label.
 #include "menu/key_bindings.h"
 #include "settings/settings_record.h"
+#include "text/text_id.h"
 
 #include <cstdint>
 #include <span>
@@ -38,9 +39,9 @@ enum class Feedback { navigationSound, testSound };
 struct PageRow {
     MenuPage page = MenuPage::main;
     RowKind kind = RowKind::link;
-    // A link's label; the prefix of a value or on/off row. Key rows take theirs from
-    // key_bindings.h.
-    const char* label = nullptr;
+    // A link's label; the label of a value or on/off row, which a space and the value follow. Key
+    // rows take theirs from key_bindings.h.
+    Text label = Text::rowMainMenu;
     Link link = Link::none; // link rows
     // Value rows: the setting and its range.
     std::int32_t Settings::*number = nullptr;
@@ -50,8 +51,10 @@ struct PageRow {
     // On/off rows: an integer option, on only when exactly 1, or a flag, on when not 0.
     std::int32_t Settings::*option = nullptr;
     std::uint8_t Settings::*flag = nullptr;
-    bool yesWhenOff = false;            // the row asks the opposite of what the setting says
-    const char* flippedLabel = nullptr; // the prefix after a flip, where it differs from label
+    bool yesWhenOff = false; // the row asks the opposite of what the setting says
+    // The label after a flip, where it differs from label.
+    bool flipsLabel = false;
+    Text flippedLabel = Text::rowMainMenu;
     // Key rows.
     KeyBindingId binding = KeyBindingId::none;
 };

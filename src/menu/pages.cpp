@@ -1,6 +1,7 @@
 #include "menu/pages.h"
 
 #include "menu/contact.h"
+#include "menu/key_bindings.h"
 #include "menu/key_capture.h"
 #include "menu/menu.h"
 #include "menu/page_rows.h"
@@ -61,6 +62,19 @@ void showKeySettingsPage() {
 
 void showFlashSettingsPage() {
     buildPage(MenuPage::flashSettings);
+}
+
+void relabelMenuPage() {
+    const std::vector<MenuItem>& items = menuItems();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const MenuItem& item = items[index];
+        if (item.row == nullptr) {
+            continue;
+        }
+        setMenuItemLabel(index, item.waitingForKey && item.row->kind == RowKind::key
+                                    ? keyCaptureLabel(item.row->binding)
+                                    : rowLabel(*item.row));
+    }
 }
 
 void runRow(const PageRow& row) {

@@ -16,5 +16,7 @@ void showFlashSettingsPage();
 // "Contact / Bug Reporting"), an on/off row flips, a key row starts its capture; a value row does
 // nothing (left and right change it).
 void runRow(const PageRow& row);
+// Every item of the page on show labelled again from its row, in the language now in use.
+void relabelMenuPage();
 
 } // namespace kv

@@ -7,6 +7,7 @@
 #include "menu/menu_input.h"
 #include "menu/page_rows.h"
 #include "settings/settings.h"
+#include "text/language.h"
 
 #include <cstdio>
 #include <string>
@@ -61,8 +62,8 @@ void handleMenuAdjust() {
         giveFeedback(*row);
     }
     // The row always shows the live value; written into a fixed buffer, as it is on every tick.
-    char label[48];
-    std::snprintf(label, sizeof label, "%s%d", row->label, value);
+    char label[256];
+    std::snprintf(label, sizeof label, "%s %d", text(row->label), value);
     relabelSelectedItem(label);
 }
 

@@ -135,6 +135,7 @@ inline constexpr auto settingKeys = std::to_array<SettingKey>({
     unsignedKey("Pad Menu", "Open Combo", &Settings::padMenuCombo, 0).keptByReset(),
     signedKey("Slow Motion", "Ease", &Settings::slowmoEase, 0).keptByReset(),
     flagKey("Slow Motion", "While Aiming", &Settings::slowmoWhileAiming, 0).keptByReset(),
+    signedKey("Language", "Language", &Settings::language, 0).keptByReset(),
 });
 
 // The record as it is at load: every field at its built-in value.

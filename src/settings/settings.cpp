@@ -165,7 +165,8 @@ const std::optional<std::string>& settingsPath() {
     return path;
 }
 
-void reloadSettingsIfChanged(std::int32_t nowMs) {
+bool reloadSettingsIfChanged(std::int32_t nowMs) {
+    bool read = false;
     switch (takeInEditedSettingsFile(nowMs)) {
     case EditTakenIn::none:
         break;
@@ -188,10 +189,12 @@ void reloadSettingsIfChanged(std::int32_t nowMs) {
         loadKeys();
         record.firstStart = firstStart;
         storeSettingsFile();
+        read = true;
         break;
     }
     }
     followUnsavedChanges(nowMs);
+    return read;
 }
 
 SaveTrouble settingsSaveTrouble() {

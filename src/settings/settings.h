@@ -36,8 +36,9 @@ void saveSettings();
 // loadSettings does, when somebody else has changed the file since the plug-in last wrote or read
 // it (asked about once a second). When such an edit could not be read (another program holds the
 // file), every value stays as it is and the changes the player makes meanwhile wait; once the file
-// is read, they are set on its text and written.
-void reloadSettingsIfChanged(std::int32_t nowMs);
+// is read, they are set on its text and written. True when an edit was read in (the values may
+// have changed).
+bool reloadSettingsIfChanged(std::int32_t nowMs);
 
 // Why a change of the player's has waited unwritten for ten seconds or more; none while every
 // change reaches the file, or when only a read-only file (the player's choice) keeps it out.

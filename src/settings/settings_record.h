@@ -48,6 +48,9 @@ struct Settings {
     // that comes on while the player aims (1)
     std::int32_t slowmoEase = 0;
     std::uint8_t slowmoWhileAiming = 0;
+    // [Language] the language the player reads: 0 English, 1 to 12 the game's language numbers,
+    // -1 the game's own language
+    std::int32_t language = 0;
 };
 
 } // namespace kv

@@ -51,7 +51,9 @@ const char* const freshSettingsFile = "[Keys]\r\n"
                                       "Open Combo=0\r\n"
                                       "[Slow Motion]\r\n"
                                       "Ease=0\r\n"
-                                      "While Aiming=0\r\n";
+                                      "While Aiming=0\r\n"
+                                      "[Language]\r\n"
+                                      "Language=0\r\n";
 
 using StartUpTest = PluginTest;
 

@@ -23,6 +23,7 @@ const std::vector<std::pair<host::Native, std::size_t>> currentArgumentCounts{
     {n::DRAW_RECT, 9},
     {n::GET_ASPECT_RATIO, 1},
     {n::GET_CONTROL_VALUE, 2},
+    {n::GET_CURRENT_LANGUAGE, 0},
     {n::GET_ENTITY_COORDS, 2},
     {n::GET_ENTITY_HEADING, 1},
     {n::GET_ENTITY_HEIGHT_ABOVE_GROUND, 1},

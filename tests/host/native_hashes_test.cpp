@@ -33,6 +33,7 @@ TEST(GameNativesTest, TheTableHoldsTheGamesHashesAndArgumentCounts) {
              Expected{"START_PARTICLE_FX_NON_LOOPED_ON_PED_BONE", 0x0E7E72961BA18619ULL, 13},
              Expected{"GET_ASPECT_RATIO", 0xF1307EF624A80D87ULL, 1},
              Expected{"IS_PLAYER_TARGETTING_ANYTHING", 0x78CFE51896B6B8A4ULL, 1},
+             Expected{"GET_CURRENT_LANGUAGE", 0x2BDD44CC428A7EAEULL, 0},
          }) {
         const standin::GameNative& native = standin::gameNative(expected.name);
         EXPECT_EQ(native.hash, expected.hash) << expected.name;
@@ -48,7 +49,7 @@ TEST(GameNativesTest, NamesAndHashesAreUniqueAndKindsAreKnownLetters) {
         EXPECT_TRUE(hashes.insert(native.hash).second) << native.name;
         EXPECT_EQ(native.argKinds.find_first_not_of("ifsp"), std::string_view::npos) << native.name;
     }
-    EXPECT_EQ(names.size(), 58u);
+    EXPECT_EQ(names.size(), 59u);
 }
 
 // Every constant the plug-in's code calls natives through, compiled as the plug-in uses it.
@@ -60,6 +61,7 @@ TEST(NativeHashesTest, EveryNativeConstantHasTheGamesHash) {
         n::DRAW_RECT,
         n::GET_ASPECT_RATIO,
         n::GET_CONTROL_VALUE,
+        n::GET_CURRENT_LANGUAGE,
         n::GET_ENTITY_COORDS,
         n::GET_ENTITY_HEADING,
         n::GET_ENTITY_HEIGHT_ABOVE_GROUND,
@@ -151,7 +153,7 @@ TEST(NativeHashesTest, EveryConstantWrittenInTheNativesHeaderHasTheGamesHash) {
         ++written;
     }
     EXPECT_EQ(checked, written) << "every constant of the header was read";
-    EXPECT_GE(checked, 58u);
+    EXPECT_GE(checked, 59u);
 }
 
 using NativeCallsTest = PluginTest;

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 
 using MenuMainPageTest = MenuTest;
 
-TEST_F(MenuMainPageTest, ResetConfigRestoresWhatTheMenuShowsKeepsSevenAndSavesAtOnce) {
+TEST_F(MenuMainPageTest, ResetConfigRestoresWhatTheMenuShowsKeepsTheRestAndSavesAtOnce) {
     // Every setting away from its built-in value; the menu is driven with the edited keys.
     writeSettingsFile("[Keys]\nSlow Down=112\nFaster=113\nToggle Slowmo=114\n"
                       "Toggle Interface=115\nMenu=77\nFlash Mode=117\n"
@@ -55,7 +55,8 @@ TEST_F(MenuMainPageTest, ResetConfigRestoresWhatTheMenuShowsKeepsSevenAndSavesAt
                                   "[Debug]\nHUD=1\n"
                                   "[Saved]\nTimescale=40\n"
                                   "[Slow Motion]\nEase=400\nWhile Aiming=1\n"
-                                  "[Pad Menu]\nOpen Combo=0\n");
+                                  "[Pad Menu]\nOpen Combo=0\n"
+                                  "[Language]\nLanguage=0\n");
     // In memory too: every setting the menu shows at its built-in value.
     struct Expected {
         const char* name;
@@ -111,9 +112,9 @@ TEST_F(MenuMainPageTest, ResetConfigRestoresWhatTheMenuShowsKeepsSevenAndSavesAt
 // other is back at its built-in value, in memory and in the file.
 TEST_F(MenuMainPageTest, ResetConfigPutsBackEveryKeyButTheKeptOnes) {
     const std::set<std::string> kept{
-        "Options/Wall Running",    "Options/Camera Stearing", "Debug/HUD",
-        "Saved/Timescale",         "Pad Menu/Open Combo",     "Slow Motion/Ease",
-        "Slow Motion/While Aiming"};
+        "Options/Wall Running",     "Options/Camera Stearing", "Debug/HUD",
+        "Saved/Timescale",          "Pad Menu/Open Combo",     "Slow Motion/Ease",
+        "Slow Motion/While Aiming", "Language/Language"};
     startWith();
     const Settings builtIn = builtInSettings();
     for (const SettingKey& entry : settingKeys) {

@@ -61,7 +61,7 @@ TEST(DemoTimeline, HoldsTheKeyEventsInOrder) {
     const ScenarioRun run(demoScenario(), false);
     const std::pair<const char*, const char*> expected[] = {
         {"notice", "\"Welcome to the Kronavell!\" shown"},
-        {"settings", "the file is replaced, 30 keys written"},
+        {"settings", "the file is replaced, 31 keys written"},
         {"notice", "dismissed"},
         {"settings", "the file is replaced: [Saved] Timescale=95"},
         {"sound", "slowdown.wav at"},

@@ -45,6 +45,7 @@ inline constexpr auto settingsKeys = std::to_array<SettingsKey>({
     {"Pad Menu", "Open Combo", 0},
     {"Slow Motion", "Ease", 0},
     {"Slow Motion", "While Aiming", 0},
+    {"Language", "Language", 0},
 });
 
 // The values of all keys, in table order.

@@ -44,22 +44,21 @@ constexpr int runLineEvery = 30;
 } // namespace
 
 std::string menuPageName() {
-    // Told apart by rows only one page has: the main page links to "Mod Settings", the Flash
-    // page switches "Wall Running", the mod settings page has only values, the key page none.
-    bool values = false;
-    for (const MenuItem& item : part::menu::record.menuItems) {
-        if (item.label == "Mod Settings") {
-            return "Main Menu";
-        }
-        if (item.label.starts_with("Wall Running")) {
-            return "Flash Settings";
-        }
-        values = values || item.adjustable();
-    }
-    if (part::menu::record.menuItems.empty()) {
+    const std::vector<MenuItem>& items = part::menu::record.menuItems;
+    if (items.empty() || items.front().row == nullptr) {
         return "(empty)";
     }
-    return values ? "Mod Settings" : "Key Settings";
+    switch (items.front().row->page) {
+    case MenuPage::main:
+        return "Main Menu";
+    case MenuPage::modSettings:
+        return "Mod Settings";
+    case MenuPage::keySettings:
+        return "Key Settings";
+    case MenuPage::flashSettings:
+        return "Flash Settings";
+    }
+    return "(unknown)";
 }
 
 const char* flashStateName(int flashState) {

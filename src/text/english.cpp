@@ -1,0 +1,88 @@
+// The texts in English, exactly as the plug-in has always shown them (the game's language 0).
+#include "text/tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TextEntry entries[] = {
+    {Text::menuTitle, "Kronavell {version} Menu"},
+    {Text::rowModSettings, "Mod Settings"},
+    {Text::rowKeySettings, "Key Settings"},
+    {Text::rowFlashSettings, "Flash Settings"},
+    {Text::rowResetConfig, "Reset Config"},
+    {Text::rowContact, "Contact / Bug Reporting"},
+    {Text::rowMainMenu, "Main Menu"},
+    {Text::rowSlowmoStep, "Slowmo Step:"},
+    {Text::rowKeySensitivity, "Key Sensitivity:"},
+    {Text::rowSoundVolume, "Sound Volume:"},
+    {Text::rowEffectIntensity, "Effect Intensity:"},
+    {Text::rowFlashSprintOnly, "Flash Sprint-Only:"},
+    {Text::rowParticleEffects, "Particle Effects:"},
+    {Text::rowRunOnWater, "Run On Water:"},
+    {Text::rowWallRunning, "Wall Running:"},
+    {Text::rowTurnWithCamera, "Turn With Camera:"},
+    {Text::rowTurnWithCameraFlipped, "Turn with camera:"},
+    {Text::answerYes, "Yes"},
+    {Text::answerNo, "No"},
+    {Text::keyToggleSlowmo, "Toggle Slowmo:"},
+    {Text::keySlowDown, "Slow Down:"},
+    {Text::keyFaster, "Faster:"},
+    {Text::keyToggleIndicator, "Toggle Indicator:"},
+    {Text::keyMenu, "Menu:"},
+    {Text::keyFlashMode, "Flash Mode:"},
+    {Text::keyWaiting, "><"},
+    {Text::indicatorStrength, "Slowmo: {percent} %"},
+    {Text::indicatorEnabled, "Enabled"},
+    {Text::indicatorDisabled, "Disabled"},
+    {Text::indicatorEnabledFlash, "Enabled (Flash)"},
+    {Text::indicatorDisabledFlash, "Disabled (Flash)"},
+    {Text::controllerTitle, "Found multiple controllers!"},
+    {Text::controllerLine2, "It seems that there is more than one controller connected."},
+    {Text::controllerLine4,
+     "Kronavell will only use the controller connected to XInput port {port}."},
+    {Text::controllerLine6,
+     "Please make sure that you connected the correct controller to this port."},
+    {Text::controllerLine9, "The controller will rumble now!"},
+    {Text::controllerLine16, "Press any key to dismiss this warning."},
+    {Text::welcomeTitle, "Welcome to the Kronavell!"},
+    {Text::welcomeLine1, "If you see this message you have successfully installed the Kronavell."},
+    {Text::welcomeLine3, "First of all, read carefully through the instructions at {webPage}."},
+    {Text::welcomeLine4, "If you run into any trouble running this mod, make sure that "},
+    {Text::welcomeLine5, "1. You're using the latest version of the ScriptHookV plugin."},
+    {Text::welcomeLine6, "2. There are no mods conflicting."},
+    {Text::welcomeLine7, "3. You DON'T PANIC! (Also, bring a towel.)"},
+    {Text::welcomeLine9,
+     "Get starting by opening the menu with 'O' (default). You can configure most parts of the"},
+    {Text::welcomeLine10, "mod there."},
+    {Text::welcomeLine12,
+     "If you have any questions or bug reports feel free to contact me via {email}"},
+    {Text::welcomeLine13, "or on {hostingSite}."},
+    {Text::welcomeLine16, "Press any key to continue to the action..."},
+    {Text::unsavedTitle, "Settings not saved!"},
+    {Text::unsavedLine2, "Kronavell could not save your latest change to its settings file"},
+    {Text::unsavedHeldReason, "Another program holds the file."},
+    {Text::unsavedHeldHint, "A virus scanner, a cloud-sync client or an editor may have it open."},
+    {Text::unsavedHeldPromise,
+     "Kronavell keeps trying and saves the change as soon as the file is free."},
+    {Text::unsavedFolderReason, "The folder cannot be written."},
+    {Text::unsavedFolderHint, "Make sure the folder is there and that you may write to it."},
+    {Text::unsavedFolderPromise,
+     "Kronavell tries again with your next change and when the game exits."},
+    {Text::unsavedDiskReason, "The disk is full."},
+    {Text::unsavedDiskHint, "Free some space on the disk."},
+    {Text::unsavedDiskPromise, "Kronavell keeps trying and saves the change as soon as it can."},
+    {Text::unsavedFileReason, "The file cannot be written."},
+    {Text::unsavedFileHint, "Make sure it is a plain file that you may write to."},
+    {Text::unsavedStayInForce, "Until then your changes stay in force in this game."},
+    {Text::unsavedDismiss, "Press any key to dismiss this message."},
+    {Text::errorTitle, "Kronavell - Error"},
+    {Text::errorText, "Unable to open {path}! ({error})\r\n\r\nMake sure that you installed the "
+                      "Kronavell correctly.\r\nConsider the readme.txt for more information!"},
+};
+
+} // namespace
+
+constinit const TextTable englishTexts = makeTextTable(entries);
+
+} // namespace kv

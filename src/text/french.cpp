@@ -1,0 +1,91 @@
+// The texts in French (Français, the game's language 1).
+#include "text/tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TextEntry entries[] = {
+    {Text::menuTitle, "Menu Kronavell {version}"},
+    {Text::rowModSettings, "Paramètres du mod"},
+    {Text::rowKeySettings, "Paramètres des touches"},
+    {Text::rowFlashSettings, "Paramètres Flash"},
+    {Text::rowResetConfig, "Réinitialiser la config"},
+    {Text::rowContact, "Contact / Rapport de bug"},
+    {Text::rowMainMenu, "Menu principal"},
+    {Text::rowSlowmoStep, "Pas du ralenti :"},
+    {Text::rowKeySensitivity, "Délai des touches :"},
+    {Text::rowSoundVolume, "Volume sonore :"},
+    {Text::rowEffectIntensity, "Force de l'effet :"},
+    {Text::rowFlashSprintOnly, "Sprint uniquement :"},
+    {Text::rowParticleEffects, "Particules :"},
+    {Text::rowRunOnWater, "Course sur l'eau :"},
+    {Text::rowWallRunning, "Course murale :"},
+    {Text::rowTurnWithCamera, "Suivre la caméra :"},
+    {Text::rowTurnWithCameraFlipped, "Suivre la caméra :"},
+    {Text::answerYes, "Oui"},
+    {Text::answerNo, "Non"},
+    {Text::keyToggleSlowmo, "Ralenti on/off :"},
+    {Text::keySlowDown, "Ralentir :"},
+    {Text::keyFaster, "Accélérer :"},
+    {Text::keyToggleIndicator, "Indicateur :"},
+    {Text::keyMenu, "Menu :"},
+    {Text::keyFlashMode, "Mode Flash :"},
+    {Text::keyWaiting, "><"},
+    {Text::indicatorStrength, "Ralenti : {percent} %"},
+    {Text::indicatorEnabled, "Actif"},
+    {Text::indicatorDisabled, "Inactif"},
+    {Text::indicatorEnabledFlash, "Actif (Flash)"},
+    {Text::indicatorDisabledFlash, "Inactif (Flash)"},
+    {Text::controllerTitle, "Plusieurs manettes détectées !"},
+    {Text::controllerLine2, "Il semble que plusieurs manettes soient connectées."},
+    {Text::controllerLine4,
+     "Kronavell n'utilisera que la manette branchée sur le port XInput {port}."},
+    {Text::controllerLine6, "Vérifiez que vous avez branché la bonne manette sur ce port."},
+    {Text::controllerLine9, "La manette va maintenant vibrer !"},
+    {Text::controllerLine16, "Appuyez sur une touche pour fermer l'alerte."},
+    {Text::welcomeTitle, "Bienvenue dans Kronavell !"},
+    {Text::welcomeLine1, "Si vous voyez ce message, Kronavell a bien été installé."},
+    {Text::welcomeLine3, "Avant tout, lisez attentivement les instructions sur {webPage}."},
+    {Text::welcomeLine4, "Si ce mod vous pose le moindre problème, vérifiez que : "},
+    {Text::welcomeLine5, "1. Vous utilisez la dernière version du plugin ScriptHookV."},
+    {Text::welcomeLine6, "2. Aucun mod n'entre en conflit."},
+    {Text::welcomeLine7, "3. PAS DE PANIQUE ! (Et prenez une serviette.)"},
+    {Text::welcomeLine9, "Pour commencer, ouvrez le menu avec « O » (par défaut). Vous pourrez y "
+                         "régler la plupart des"},
+    {Text::welcomeLine10, "options du mod."},
+    {Text::welcomeLine12,
+     "Pour toute question ou tout rapport de bug, n'hésitez pas à me contacter à {email}"},
+    {Text::welcomeLine13, "ou sur {hostingSite}."},
+    {Text::welcomeLine16, "Appuyez sur une touche pour passer à l'action..."},
+    {Text::unsavedTitle, "Paramètres non enregistrés !"},
+    {Text::unsavedLine2,
+     "Kronavell n'a pas pu enregistrer votre dernier changement dans le fichier"},
+    {Text::unsavedHeldReason, "Un autre logiciel bloque le fichier."},
+    {Text::unsavedHeldHint,
+     "Un antivirus, un client de synchro cloud ou un éditeur l'a peut-être ouvert."},
+    {Text::unsavedHeldPromise,
+     "Kronavell réessaie et enregistrera le changement dès que le fichier sera libre."},
+    {Text::unsavedFolderReason, "Dossier inaccessible en écriture."},
+    {Text::unsavedFolderHint, "Vérifiez que le dossier existe et que vous pouvez y écrire."},
+    {Text::unsavedFolderPromise,
+     "Kronavell réessaiera à votre prochain changement et à la fermeture du jeu."},
+    {Text::unsavedDiskReason, "Le disque est plein."},
+    {Text::unsavedDiskHint, "Libérez de l'espace disque."},
+    {Text::unsavedDiskPromise,
+     "Kronavell réessaie et enregistrera le changement dès que possible."},
+    {Text::unsavedFileReason, "Impossible d'écrire le fichier."},
+    {Text::unsavedFileHint, "Vérifiez que c'est un fichier normal où vous pouvez écrire."},
+    {Text::unsavedStayInForce, "D'ici là, vos changements restent actifs dans cette partie."},
+    {Text::unsavedDismiss, "Appuyez sur une touche pour fermer."},
+    {Text::errorTitle, "Kronavell - Erreur"},
+    {Text::errorText,
+     "Impossible d'ouvrir {path} ! ({error})\r\n\r\nVérifiez que Kronavell est correctement "
+     "installé.\r\nConsultez le fichier readme.txt pour plus d'informations !"},
+};
+
+} // namespace
+
+constinit const TextTable frenchTexts = makeTextTable(entries);
+
+} // namespace kv

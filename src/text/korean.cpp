@@ -1,0 +1,85 @@
+// The texts in Korean (한국어, the game's language 8).
+#include "text/tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TextEntry entries[] = {
+    {Text::menuTitle, "Kronavell {version} 메뉴"},
+    {Text::rowModSettings, "모드 설정"},
+    {Text::rowKeySettings, "키 설정"},
+    {Text::rowFlashSettings, "Flash 설정"},
+    {Text::rowResetConfig, "설정 초기화"},
+    {Text::rowContact, "연락 / 버그 신고"},
+    {Text::rowMainMenu, "메인 메뉴"},
+    {Text::rowSlowmoStep, "슬로모션 단계:"},
+    {Text::rowKeySensitivity, "키 입력 간격:"},
+    {Text::rowSoundVolume, "음량:"},
+    {Text::rowEffectIntensity, "효과 강도:"},
+    {Text::rowFlashSprintOnly, "질주 시에만:"},
+    {Text::rowParticleEffects, "파티클 효과:"},
+    {Text::rowRunOnWater, "물 위 달리기:"},
+    {Text::rowWallRunning, "벽 달리기:"},
+    {Text::rowTurnWithCamera, "카메라 따라 회전:"},
+    {Text::rowTurnWithCameraFlipped, "카메라 따라 회전:"},
+    {Text::answerYes, "켬"},
+    {Text::answerNo, "끔"},
+    {Text::keyToggleSlowmo, "슬로모션 전환:"},
+    {Text::keySlowDown, "느리게:"},
+    {Text::keyFaster, "빠르게:"},
+    {Text::keyToggleIndicator, "표시기 전환:"},
+    {Text::keyMenu, "메뉴:"},
+    {Text::keyFlashMode, "Flash 모드:"},
+    {Text::keyWaiting, "><"},
+    {Text::indicatorStrength, "슬로모션: {percent}%"},
+    {Text::indicatorEnabled, "켜짐"},
+    {Text::indicatorDisabled, "꺼짐"},
+    {Text::indicatorEnabledFlash, "켜짐 (Flash)"},
+    {Text::indicatorDisabledFlash, "꺼짐 (Flash)"},
+    {Text::controllerTitle, "컨트롤러가 여러 개 감지됨!"},
+    {Text::controllerLine2, "컨트롤러가 두 개 이상 연결된 것 같습니다."},
+    {Text::controllerLine4, "Kronavell은 XInput 포트 {port}에 연결된 컨트롤러만 사용합니다."},
+    {Text::controllerLine6, "이 포트에 올바른 컨트롤러를 연결했는지 확인하세요."},
+    {Text::controllerLine9, "지금 컨트롤러가 진동합니다!"},
+    {Text::controllerLine16, "아무 키나 눌러 이 경고를 닫으세요."},
+    {Text::welcomeTitle, "Kronavell에 어서 오세요!"},
+    {Text::welcomeLine1, "이 메시지가 보인다면 Kronavell이 성공적으로 설치된 것입니다."},
+    {Text::welcomeLine3, "먼저 {webPage}의 설명을 꼼꼼히 읽어 주세요."},
+    {Text::welcomeLine4, "이 모드 실행 중 문제가 생기면 다음을 확인하세요: "},
+    {Text::welcomeLine5, "1. ScriptHookV 플러그인이 최신 버전인지"},
+    {Text::welcomeLine6, "2. 충돌하는 다른 모드가 없는지"},
+    {Text::welcomeLine7, "3. 당황하지 마세요! (수건도 꼭 챙기세요.)"},
+    {Text::welcomeLine9,
+     "우선 'O' 키(기본값)로 메뉴를 열어 보세요. 메뉴에서 이 모드의 설정 대부분을"},
+    {Text::welcomeLine10, "변경할 수 있습니다."},
+    {Text::welcomeLine12, "질문이나 버그 제보는 언제든지 {email} 또는"},
+    {Text::welcomeLine13, "{hostingSite}에서 연락 주세요."},
+    {Text::welcomeLine16, "아무 키나 눌러 바로 시작하세요..."},
+    {Text::unsavedTitle, "설정이 저장되지 않았습니다!"},
+    {Text::unsavedLine2, "Kronavell이 마지막 변경 사항을 설정 파일에 저장하지 못했습니다"},
+    {Text::unsavedHeldReason, "다른 프로그램이 파일을 사용 중."},
+    {Text::unsavedHeldHint,
+     "백신, 클라우드 동기화 프로그램 또는 편집기가 파일을 열고 있을 수 있습니다."},
+    {Text::unsavedHeldPromise,
+     "Kronavell이 계속 시도하며, 파일이 풀리는 즉시 변경 사항을 저장합니다."},
+    {Text::unsavedFolderReason, "폴더에 쓸 수 없습니다."},
+    {Text::unsavedFolderHint, "폴더가 존재하고 쓰기 권한이 있는지 확인하세요."},
+    {Text::unsavedFolderPromise, "Kronavell은 다음 변경 시와 게임 종료 시 다시 시도합니다."},
+    {Text::unsavedDiskReason, "디스크가 가득 찼습니다."},
+    {Text::unsavedDiskHint, "디스크 공간을 확보하세요."},
+    {Text::unsavedDiskPromise, "Kronavell이 계속 시도하며, 가능해지는 즉시 저장합니다."},
+    {Text::unsavedFileReason, "파일에 쓸 수 없습니다."},
+    {Text::unsavedFileHint, "일반 파일인지, 쓰기 권한이 있는지 확인하세요."},
+    {Text::unsavedStayInForce, "그때까지 변경 사항은 이번 게임에서 계속 적용됩니다."},
+    {Text::unsavedDismiss, "아무 키나 눌러 이 메시지를 닫으세요."},
+    {Text::errorTitle, "Kronavell - 오류"},
+    {Text::errorText, "{path}을(를) 열 수 없습니다! ({error})\r\n\r\nKronavell이 올바르게 "
+                      "설치되었는지 확인하세요.\r\n자세한 내용은 readme.txt를 참조하세요!"},
+};
+
+} // namespace
+
+constinit const TextTable koreanTexts = makeTextTable(entries);
+
+} // namespace kv

@@ -1,0 +1,86 @@
+// The texts in Russian (Русский, the game's language 7).
+#include "text/tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TextEntry entries[] = {
+    {Text::menuTitle, "Меню Kronavell {version}"},
+    {Text::rowModSettings, "Настройки мода"},
+    {Text::rowKeySettings, "Настройки клавиш"},
+    {Text::rowFlashSettings, "Настройки режима Flash"},
+    {Text::rowResetConfig, "Сбросить настройки"},
+    {Text::rowContact, "Связь / Сообщить о баге"},
+    {Text::rowMainMenu, "Главное меню"},
+    {Text::rowSlowmoStep, "Шаг замедления:"},
+    {Text::rowKeySensitivity, "Задержка клавиш:"},
+    {Text::rowSoundVolume, "Громкость звука:"},
+    {Text::rowEffectIntensity, "Сила эффекта:"},
+    {Text::rowFlashSprintOnly, "Только при спринте:"},
+    {Text::rowParticleEffects, "Эффекты частиц:"},
+    {Text::rowRunOnWater, "Бег по воде:"},
+    {Text::rowWallRunning, "Бег по стенам:"},
+    {Text::rowTurnWithCamera, "Поворот с камерой:"},
+    {Text::rowTurnWithCameraFlipped, "Поворот с камерой:"},
+    {Text::answerYes, "Да"},
+    {Text::answerNo, "Нет"},
+    {Text::keyToggleSlowmo, "Замедление:"},
+    {Text::keySlowDown, "Медленнее:"},
+    {Text::keyFaster, "Быстрее:"},
+    {Text::keyToggleIndicator, "Индикатор:"},
+    {Text::keyMenu, "Меню:"},
+    {Text::keyFlashMode, "Режим Flash:"},
+    {Text::keyWaiting, "><"},
+    {Text::indicatorStrength, "Замедление: {percent}%"},
+    {Text::indicatorEnabled, "Включено"},
+    {Text::indicatorDisabled, "Выключено"},
+    {Text::indicatorEnabledFlash, "Вкл. (Flash)"},
+    {Text::indicatorDisabledFlash, "Выкл. (Flash)"},
+    {Text::controllerTitle, "Найдено несколько геймпадов!"},
+    {Text::controllerLine2, "Похоже, подключено больше одного геймпада."},
+    {Text::controllerLine4, "Kronavell будет использовать только геймпад на порту XInput {port}."},
+    {Text::controllerLine6, "Убедитесь, что к этому порту подключён нужный геймпад."},
+    {Text::controllerLine9, "Сейчас геймпад завибрирует!"},
+    {Text::controllerLine16, "Нажмите любую клавишу, чтобы закрыть окно."},
+    {Text::welcomeTitle, "Добро пожаловать в Kronavell!"},
+    {Text::welcomeLine1, "Если вы видите это сообщение, Kronavell успешно установлен."},
+    {Text::welcomeLine3, "Прежде всего внимательно прочтите инструкцию на {webPage}."},
+    {Text::welcomeLine4, "Если при работе мода возникли проблемы, убедитесь, что: "},
+    {Text::welcomeLine5, "1. Вы используете последнюю версию плагина ScriptHookV."},
+    {Text::welcomeLine6, "2. Нет конфликтующих модов."},
+    {Text::welcomeLine7, "3. БЕЗ ПАНИКИ! (И не забудьте полотенце.)"},
+    {Text::welcomeLine9,
+     "Для начала откройте меню клавишей «O» (по умолчанию). Там можно настроить большую часть"},
+    {Text::welcomeLine10, "параметров мода."},
+    {Text::welcomeLine12, "С вопросами и сообщениями об ошибках смело пишите мне на {email}"},
+    {Text::welcomeLine13, "или на {hostingSite}."},
+    {Text::welcomeLine16, "Нажмите любую клавишу, чтобы перейти к делу..."},
+    {Text::unsavedTitle, "Настройки не сохранены!"},
+    {Text::unsavedLine2, "Kronavell не смог сохранить последнее изменение в файле настроек"},
+    {Text::unsavedHeldReason, "Файл занят другой программой."},
+    {Text::unsavedHeldHint, "Возможно, он открыт антивирусом, облачным клиентом или редактором."},
+    {Text::unsavedHeldPromise,
+     "Kronavell продолжит попытки и сохранит изменение, как только файл освободится."},
+    {Text::unsavedFolderReason, "Запись в папку невозможна."},
+    {Text::unsavedFolderHint, "Убедитесь, что папка существует и у вас есть право записи в неё."},
+    {Text::unsavedFolderPromise,
+     "Kronavell повторит попытку при следующем изменении и при выходе из игры."},
+    {Text::unsavedDiskReason, "Диск заполнен."},
+    {Text::unsavedDiskHint, "Освободите место на диске."},
+    {Text::unsavedDiskPromise,
+     "Kronavell продолжит попытки и сохранит изменение, как только сможет."},
+    {Text::unsavedFileReason, "Запись в файл невозможна."},
+    {Text::unsavedFileHint, "Убедитесь, что это обычный файл и у вас есть право записи."},
+    {Text::unsavedStayInForce, "До тех пор изменения действуют в текущей игре."},
+    {Text::unsavedDismiss, "Нажмите любую клавишу, чтобы закрыть окно."},
+    {Text::errorTitle, "Kronavell - Ошибка"},
+    {Text::errorText, "Не удалось открыть {path}! ({error})\r\n\r\nУбедитесь, что Kronavell "
+                      "установлен правильно.\r\nПодробнее см. в файле readme.txt!"},
+};
+
+} // namespace
+
+constinit const TextTable russianTexts = makeTextTable(entries);
+
+} // namespace kv

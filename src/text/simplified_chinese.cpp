@@ -1,0 +1,82 @@
+// The texts in Simplified Chinese (简体中文, the game's language 12).
+#include "text/tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TextEntry entries[] = {
+    {Text::menuTitle, "Kronavell {version} 菜单"},
+    {Text::rowModSettings, "模组设置"},
+    {Text::rowKeySettings, "按键设置"},
+    {Text::rowFlashSettings, "Flash 设置"},
+    {Text::rowResetConfig, "恢复默认设置"},
+    {Text::rowContact, "联系 / 报告错误"},
+    {Text::rowMainMenu, "主菜单"},
+    {Text::rowSlowmoStep, "慢动作调节幅度:"},
+    {Text::rowKeySensitivity, "按键间隔:"},
+    {Text::rowSoundVolume, "音量:"},
+    {Text::rowEffectIntensity, "效果强度:"},
+    {Text::rowFlashSprintOnly, "仅限冲刺时:"},
+    {Text::rowParticleEffects, "粒子特效:"},
+    {Text::rowRunOnWater, "水上奔跑:"},
+    {Text::rowWallRunning, "飞檐走壁:"},
+    {Text::rowTurnWithCamera, "随镜头转向:"},
+    {Text::rowTurnWithCameraFlipped, "随镜头转向:"},
+    {Text::answerYes, "是"},
+    {Text::answerNo, "否"},
+    {Text::keyToggleSlowmo, "切换慢动作:"},
+    {Text::keySlowDown, "减速:"},
+    {Text::keyFaster, "加速:"},
+    {Text::keyToggleIndicator, "切换指示器:"},
+    {Text::keyMenu, "菜单:"},
+    {Text::keyFlashMode, "Flash 模式:"},
+    {Text::keyWaiting, "><"},
+    {Text::indicatorStrength, "慢动作：{percent}%"},
+    {Text::indicatorEnabled, "已开启"},
+    {Text::indicatorDisabled, "已关闭"},
+    {Text::indicatorEnabledFlash, "已开启 (Flash)"},
+    {Text::indicatorDisabledFlash, "已关闭 (Flash)"},
+    {Text::controllerTitle, "检测到多个手柄！"},
+    {Text::controllerLine2, "似乎连接了不止一个手柄。"},
+    {Text::controllerLine4, "Kronavell 只会使用连接到 XInput 端口 {port} 的手柄。"},
+    {Text::controllerLine6, "请确认你已将正确的手柄连接到此端口。"},
+    {Text::controllerLine9, "手柄现在会震动！"},
+    {Text::controllerLine16, "按任意键关闭此警告。"},
+    {Text::welcomeTitle, "欢迎使用 Kronavell！"},
+    {Text::welcomeLine1, "如果你看到这条消息，说明 Kronavell 已成功安装。"},
+    {Text::welcomeLine3, "首先，请仔细阅读 {webPage} 上的说明。"},
+    {Text::welcomeLine4, "如果运行此模组时遇到问题，请确认："},
+    {Text::welcomeLine5, "1. 你使用的是最新版本的 ScriptHookV 插件。"},
+    {Text::welcomeLine6, "2. 没有相互冲突的模组。"},
+    {Text::welcomeLine7, "3. 不要恐慌！（记得带上毛巾。）"},
+    {Text::welcomeLine9, "要开始使用，请按“O”键（默认）打开菜单。你可以在菜单中配置"},
+    {Text::welcomeLine10, "本模组的大部分功能。"},
+    {Text::welcomeLine12, "如有任何问题或错误报告，欢迎通过 {email}"},
+    {Text::welcomeLine13, "或在 {hostingSite} 上联系我。"},
+    {Text::welcomeLine16, "按任意键开始行动……"},
+    {Text::unsavedTitle, "设置未保存！"},
+    {Text::unsavedLine2, "Kronavell 无法将你最近的更改保存到设置文件"},
+    {Text::unsavedHeldReason, "另一个程序正在使用该文件。"},
+    {Text::unsavedHeldHint, "可能是杀毒软件、云同步客户端或编辑器打开了它。"},
+    {Text::unsavedHeldPromise, "Kronavell 会不断重试，文件一旦释放就会保存更改。"},
+    {Text::unsavedFolderReason, "无法写入文件夹。"},
+    {Text::unsavedFolderHint, "请确认文件夹存在，且你有写入权限。"},
+    {Text::unsavedFolderPromise, "Kronavell 会在你下次更改时和退出游戏时再次尝试。"},
+    {Text::unsavedDiskReason, "磁盘已满。"},
+    {Text::unsavedDiskHint, "请释放一些磁盘空间。"},
+    {Text::unsavedDiskPromise, "Kronavell 会不断重试，并尽快保存更改。"},
+    {Text::unsavedFileReason, "无法写入文件。"},
+    {Text::unsavedFileHint, "请确认这是普通文件，且你有写入权限。"},
+    {Text::unsavedStayInForce, "在此之前，你的更改在本次游戏中仍然有效。"},
+    {Text::unsavedDismiss, "按任意键关闭此消息。"},
+    {Text::errorTitle, "Kronavell - 错误"},
+    {Text::errorText,
+     "无法打开 {path}！({error})\r\n\r\n请确认 Kronavell 已正确安装。\r\n详情请参阅 readme.txt！"},
+};
+
+} // namespace
+
+constinit const TextTable simplifiedChineseTexts = makeTextTable(entries);
+
+} // namespace kv

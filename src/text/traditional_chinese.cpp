@@ -1,0 +1,82 @@
+// The texts in Traditional Chinese (繁體中文, the game's language 9).
+#include "text/tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TextEntry entries[] = {
+    {Text::menuTitle, "Kronavell {version} 選單"},
+    {Text::rowModSettings, "模組設定"},
+    {Text::rowKeySettings, "按鍵設定"},
+    {Text::rowFlashSettings, "Flash 設定"},
+    {Text::rowResetConfig, "還原預設值"},
+    {Text::rowContact, "聯絡 / 回報錯誤"},
+    {Text::rowMainMenu, "主選單"},
+    {Text::rowSlowmoStep, "慢動作調整量:"},
+    {Text::rowKeySensitivity, "按鍵間隔:"},
+    {Text::rowSoundVolume, "音量:"},
+    {Text::rowEffectIntensity, "效果強度:"},
+    {Text::rowFlashSprintOnly, "僅限衝刺時:"},
+    {Text::rowParticleEffects, "粒子特效:"},
+    {Text::rowRunOnWater, "水上奔跑:"},
+    {Text::rowWallRunning, "飛簷走壁:"},
+    {Text::rowTurnWithCamera, "隨鏡頭轉向:"},
+    {Text::rowTurnWithCameraFlipped, "隨鏡頭轉向:"},
+    {Text::answerYes, "是"},
+    {Text::answerNo, "否"},
+    {Text::keyToggleSlowmo, "切換慢動作:"},
+    {Text::keySlowDown, "減速:"},
+    {Text::keyFaster, "加速:"},
+    {Text::keyToggleIndicator, "切換指示器:"},
+    {Text::keyMenu, "選單:"},
+    {Text::keyFlashMode, "Flash 模式:"},
+    {Text::keyWaiting, "><"},
+    {Text::indicatorStrength, "慢動作：{percent}%"},
+    {Text::indicatorEnabled, "已開啟"},
+    {Text::indicatorDisabled, "已關閉"},
+    {Text::indicatorEnabledFlash, "已開啟 (Flash)"},
+    {Text::indicatorDisabledFlash, "已關閉 (Flash)"},
+    {Text::controllerTitle, "偵測到多個控制器！"},
+    {Text::controllerLine2, "似乎連接了不只一個控制器。"},
+    {Text::controllerLine4, "Kronavell 只會使用連接到 XInput 連接埠 {port} 的控制器。"},
+    {Text::controllerLine6, "請確認您已將正確的控制器連接到此連接埠。"},
+    {Text::controllerLine9, "控制器現在會震動！"},
+    {Text::controllerLine16, "按任意鍵關閉此警告。"},
+    {Text::welcomeTitle, "歡迎使用 Kronavell！"},
+    {Text::welcomeLine1, "如果您看到這則訊息，表示 Kronavell 已成功安裝。"},
+    {Text::welcomeLine3, "首先，請仔細閱讀 {webPage} 上的說明。"},
+    {Text::welcomeLine4, "若執行此模組時遇到任何問題，請確認："},
+    {Text::welcomeLine5, "1. 您使用的是最新版本的 ScriptHookV。"},
+    {Text::welcomeLine6, "2. 沒有互相衝突的模組。"},
+    {Text::welcomeLine7, "3. 不要驚慌！（記得帶條毛巾。）"},
+    {Text::welcomeLine9, "要開始使用，請按「O」鍵（預設）開啟選單。您可以在選單中設定"},
+    {Text::welcomeLine10, "本模組的大部分內容。"},
+    {Text::welcomeLine12, "如有任何問題或錯誤回報，歡迎透過 {email}"},
+    {Text::welcomeLine13, "或在 {hostingSite} 上聯絡我。"},
+    {Text::welcomeLine16, "按任意鍵開始行動……"},
+    {Text::unsavedTitle, "設定未儲存！"},
+    {Text::unsavedLine2, "Kronavell 無法將您最近的變更儲存到設定檔"},
+    {Text::unsavedHeldReason, "另一個程式正在使用此檔案。"},
+    {Text::unsavedHeldHint, "可能是防毒軟體、雲端同步程式或編輯器開啟了它。"},
+    {Text::unsavedHeldPromise, "Kronavell 會持續重試，檔案一釋出就會儲存變更。"},
+    {Text::unsavedFolderReason, "無法寫入資料夾。"},
+    {Text::unsavedFolderHint, "請確認資料夾存在，且您有寫入權限。"},
+    {Text::unsavedFolderPromise, "Kronavell 會在您下次變更時及遊戲結束時再次嘗試。"},
+    {Text::unsavedDiskReason, "磁碟已滿。"},
+    {Text::unsavedDiskHint, "請釋放一些磁碟空間。"},
+    {Text::unsavedDiskPromise, "Kronavell 會持續重試，並盡快儲存變更。"},
+    {Text::unsavedFileReason, "無法寫入檔案。"},
+    {Text::unsavedFileHint, "請確認這是一般檔案，且您有寫入權限。"},
+    {Text::unsavedStayInForce, "在此之前，您的變更在本次遊戲中仍然有效。"},
+    {Text::unsavedDismiss, "按任意鍵關閉此訊息。"},
+    {Text::errorTitle, "Kronavell - 錯誤"},
+    {Text::errorText,
+     "無法開啟 {path}！({error})\r\n\r\n請確認 Kronavell 已正確安裝。\r\n詳情請參閱 readme.txt！"},
+};
+
+} // namespace
+
+constinit const TextTable traditionalChineseTexts = makeTextTable(entries);
+
+} // namespace kv
