@@ -22,7 +22,7 @@ std::vector<std::string> menuRows(const standin::FrameRecord& frame) {
     std::vector<std::string> found;
     bool inMenu = false;
     for (const standin::DrawnText& text : frame.texts) {
-        if (text.text == "Kronavell 0.8a Menu" && text.font == 1) {
+        if (text.font == 1 && text.scale == 0.5f) { // the title, in whatever language
             inMenu = true;
             continue;
         }
