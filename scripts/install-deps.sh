@@ -9,10 +9,10 @@
 set -euo pipefail
 
 # The Linux preset: the compiler and build tools, the sounds' generator, the sandbox's libraries
-# (stb for PNG files and fonts, SDL2 for the live window, the DejaVu face) and the test and
-# benchmark libraries its configuration looks for.
+# (stb for PNG files and fonts, SDL2 for the live window, the DejaVu face and a face for Chinese,
+# Japanese and Korean) and the test and benchmark libraries its configuration looks for.
 demo=(cmake ninja-build g++ python3 pkgconf libstb-dev libsdl2-dev fonts-dejavu-core
-      googletest libgtest-dev libgmock-dev libbenchmark-dev)
+      fonts-wqy-microhei googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # The rest of the test command: the format check, clang with its sanitizer and fuzzer runtimes,
 # the MinGW-w64 cross compiler, Wine, the release package's zip tools, a virtual display for
 # the live window's test, and valgrind for the instruction count per tick.

@@ -101,6 +101,9 @@ TEST(ScenarioParser, SceneCameraSettingsAndPictures) {
     EXPECT_EQ(only("aim off").value, 0);
     EXPECT_EQ(only("say keypad + steps it # down").text, "keypad + steps it # down");
 
+    EXPECT_EQ(only("game-language 7").verb, Verb::gameLanguage);
+    EXPECT_EQ(only("game-language 7").value, 7);
+
     const Action held = only("hold-file for 3 s");
     EXPECT_EQ(held.verb, Verb::holdFile);
     EXPECT_TRUE(held.on) << "it may be read";
@@ -151,6 +154,8 @@ TEST(ScenarioParser, BadLinesSayWhatIsWrong) {
         {"hold-file", "expected \"hold-file for DURATION\""},
         {"hold-file locked for 2 s", "expected \"hold-file for DURATION\""},
         {"hold-file for", "expected a duration"},
+        {"game-language", "expected \"game-language N\""},
+        {"game-language 13", "expected a language number"},
     };
     for (const Case& c : cases) {
         const Scenario scenario = parseScenario(c.line);

@@ -60,44 +60,65 @@ Face::~Face() = default;
 TextMask Face::set(const std::string& text, float lineHeight, float widthFactor) const {
     const stbtt_fontinfo& info = data_->info;
     const float scaleY = stbtt_ScaleForPixelHeight(&info, lineHeight);
-    const float scaleX = scaleY * widthFactor;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float baseline = static_cast<float>(ascent) * scaleY;
 
-    // First the code points and the pen positions, for the width of the line.
-    std::vector<std::pair<int, float>> glyphs; // glyph index, pen x
+    // First the glyphs and the pen positions, for the width of the line. A code point this face
+    // lacks (Chinese, Japanese, Korean) is taken from the fallback face, at its own scale.
+    struct Glyph {
+        const stbtt_fontinfo* info;
+        int index;
+        float x;
+        float scaleX;
+        float scaleY;
+    };
+    std::vector<Glyph> glyphs;
     float pen = 0.0f;
+    const stbtt_fontinfo* previousInfo = nullptr;
     int previous = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(nextCodePoint(text, i)));
-        if (previous != 0) {
-            pen += static_cast<float>(stbtt_GetGlyphKernAdvance(&info, previous, glyph)) * scaleX;
+        const int codePoint = static_cast<int>(nextCodePoint(text, i));
+        const stbtt_fontinfo* glyphInfo = &info;
+        int glyph = stbtt_FindGlyphIndex(&info, codePoint);
+        if (glyph == 0 && fallback_ != nullptr) {
+            const int other = stbtt_FindGlyphIndex(&fallback_->data_->info, codePoint);
+            if (other != 0) {
+                glyphInfo = &fallback_->data_->info;
+                glyph = other;
+            }
         }
-        glyphs.emplace_back(glyph, pen);
+        const float glyphScaleY = stbtt_ScaleForPixelHeight(glyphInfo, lineHeight);
+        const float glyphScaleX = glyphScaleY * widthFactor;
+        if (previous != 0 && previousInfo == glyphInfo) {
+            pen += static_cast<float>(stbtt_GetGlyphKernAdvance(glyphInfo, previous, glyph)) *
+                   glyphScaleX;
+        }
+        glyphs.push_back({glyphInfo, glyph, pen, glyphScaleX, glyphScaleY});
         int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
-        pen += static_cast<float>(advance) * scaleX;
+        stbtt_GetGlyphHMetrics(glyphInfo, glyph, &advance, &bearing);
+        pen += static_cast<float>(advance) * glyphScaleX;
         previous = glyph;
+        previousInfo = glyphInfo;
     }
     TextMask mask;
     mask.width = static_cast<int>(std::ceil(pen)) + 2;
     mask.height = static_cast<int>(std::ceil(lineHeight)) + 2;
     mask.cover.assign(static_cast<std::size_t>(mask.width * mask.height), 0.0f);
-    for (const auto& [glyph, x] : glyphs) {
-        const float shift = x - std::floor(x);
+    for (const Glyph& g : glyphs) {
+        const float shift = g.x - std::floor(g.x);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scaleX, scaleY, shift, 0.0f, &x0, &y0, &x1,
-                                        &y1);
+        stbtt_GetGlyphBitmapBoxSubpixel(g.info, g.index, g.scaleX, g.scaleY, shift, 0.0f, &x0, &y0,
+                                        &x1, &y1);
         const int w = x1 - x0;
         const int h = y1 - y0;
         if (w <= 0 || h <= 0) {
             continue;
         }
         std::vector<unsigned char> bitmap(static_cast<std::size_t>(w * h));
-        stbtt_MakeGlyphBitmapSubpixel(&info, bitmap.data(), w, h, w, scaleX, scaleY, shift, 0.0f,
-                                      glyph);
-        const int left = static_cast<int>(std::floor(x)) + x0;
+        stbtt_MakeGlyphBitmapSubpixel(g.info, bitmap.data(), w, h, w, g.scaleX, g.scaleY, shift,
+                                      0.0f, g.index);
+        const int left = static_cast<int>(std::floor(g.x)) + x0;
         const int top = static_cast<int>(std::lround(baseline)) + y0;
         for (int y = 0; y < h; ++y) {
             for (int column = 0; column < w; ++column) {
@@ -118,7 +139,19 @@ TextMask Face::set(const std::string& text, float lineHeight, float widthFactor)
 FontSet::FontSet()
     : sans_(std::string(fontFolder) + "DejaVuSans.ttf"),
       sansBold_(std::string(fontFolder) + "DejaVuSans-Bold.ttf"),
-      serifBold_(std::string(fontFolder) + "DejaVuSerif-Bold.ttf") {}
+      serifBold_(std::string(fontFolder) + "DejaVuSerif-Bold.ttf") {
+    // Chinese, Japanese and Korean come from a face of their own where the machine has one.
+    if (std::ifstream(cjkFontFile).good()) {
+        cjk_ = std::make_unique<Face>(cjkFontFile);
+        sans_.setFallback(cjk_.get());
+        sansBold_.setFallback(cjk_.get());
+        serifBold_.setFallback(cjk_.get());
+    }
+}
+
+bool FontSet::hasCjk() const {
+    return cjk_ != nullptr;
+}
 
 GameFont FontSet::forGameFont(int font) const {
     switch (font) {

@@ -8,8 +8,10 @@
 
 namespace kv::sandbox {
 
-// Where the faces are looked for (Debian's fonts-dejavu-core).
+// Where the faces are looked for (Debian's fonts-dejavu-core), and the face for Chinese, Japanese
+// and Korean (Debian's fonts-wqy-microhei), used where it is installed.
 inline constexpr const char* fontFolder = "/usr/share/fonts/truetype/dejavu/";
+inline constexpr const char* cjkFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 // The coverage of a line of text, one value from 0 to 1 a pixel; the line's top is row 0.
 struct TextMask {
@@ -33,10 +35,13 @@ class Face {
 
     // Sets text (UTF-8) with the line height in pixels; widthFactor narrows the letters.
     TextMask set(const std::string& text, float lineHeight, float widthFactor = 1.0f) const;
+    // A face for the code points this one lacks.
+    void setFallback(const Face* fallback) { fallback_ = fallback; }
 
   private:
     struct Data;
     std::unique_ptr<Data> data_;
+    const Face* fallback_ = nullptr;
 };
 
 // The face that stands in for one of the game's font numbers, with its width factor.
@@ -47,13 +52,16 @@ struct GameFont {
 
 class FontSet {
   public:
-    FontSet(); // loads the faces from fontFolder
+    FontSet(); // loads the faces from fontFolder, and the CJK face where there is one
     GameFont forGameFont(int font) const;
+    // Whether Chinese, Japanese and Korean can be set.
+    bool hasCjk() const;
 
   private:
     Face sans_;
     Face sansBold_;
     Face serifBold_;
+    std::unique_ptr<Face> cjk_;
 };
 
 // The shared set, loaded on first use.

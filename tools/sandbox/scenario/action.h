@@ -31,11 +31,12 @@ enum class Verb {
     aim,        // value: the player aims freely (1), locks on to a target (2) or stops aiming (0)
     frameMs,    // value: the length of the frames from now on
     hitch,      // value: one frame of that many milliseconds (a loading screen, a stall)
-    holdFile,   // on, duration: from now on another program holds the settings file for the
-                // duration (while the next lines run), so it may not be replaced, nor read either
-                // when on is false (no sharing at all)
-    screenshot, // text: a picture of the last frame, under that name
-    plot,       // text: a plot of the Flash run so far, under that name
+    gameLanguage, // value: the game's language (GET_CURRENT_LANGUAGE's answer) from now on
+    holdFile,     // on, duration: from now on another program holds the settings file for the
+                  // duration (while the next lines run), so it may not be replaced, nor read either
+                  // when on is false (no sharing at all)
+    screenshot,   // text: a picture of the last frame, under that name
+    plot,         // text: a plot of the Flash run so far, under that name
     plotTimeScale, // text: a plot of the game's time scale against time so far, under that name
 };
 

@@ -277,6 +277,12 @@ Action parseLine(const std::string& line) {
             throw LineError("expected \"" + verb + " MS\"");
         }
         action.value = wholeIn(parts[1], 1, verb == "hitch" ? 600000 : 10000, "milliseconds");
+    } else if (verb == "game-language") {
+        action.verb = Verb::gameLanguage;
+        if (parts.size() != 2) {
+            throw LineError("expected \"game-language N\"");
+        }
+        action.value = wholeIn(parts[1], 0, 12, "a language number");
     } else if (verb == "hold-file") {
         action.verb = Verb::holdFile;
         const auto [how, length] = withDuration(parts);

@@ -12,6 +12,7 @@
 //   ground Z    water Z            basin X1 Y1 X2 Y2 BOTTOM    lake X1 Y1 X2 Y2 SURFACE
 //   aim [free|lock-on|off]
 //   frame-ms MS    hitch MS        screenshot NAME    plot NAME    plot-time-scale NAME
+//   game-language N    (the game's language from now on: 0 English, 2 German, 7 Russian, ...)
 //   hold-file [unreadable] for DURATION   (from now on, while the next lines run, another program
 //                                          holds the settings file: it may not be replaced, and
 //                                          with "unreadable" not read either)

@@ -268,6 +268,10 @@ void Runner::act(const Action& action) {
     case Verb::frameMs:
         host_.frameMs = action.value;
         break;
+    case Verb::gameLanguage:
+        host_.world.gameLanguage = action.value;
+        timeline_.note("game", "the game's language is now " + std::to_string(action.value));
+        break;
     case Verb::hitch: {
         startIfNeeded();
         timeline_.note("input", "a hitch of " + std::to_string(action.value) + " ms");

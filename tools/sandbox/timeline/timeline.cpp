@@ -277,7 +277,7 @@ void Timeline::watchIndicator(const standin::FrameRecord& frame) {
     std::string indicator;
     for (std::size_t i = 0; i + 1 < frame.texts.size(); ++i) {
         const standin::DrawnText& first = frame.texts[i];
-        if (first.text.starts_with("Slowmo: ")) {
+        if (first.font == 0 && first.scale == 0.35f) { // the indicator, in whatever language
             const standin::DrawnText& second = frame.texts[i + 1];
             indicator = "\"" + first.text + "\" / \"" + second.text + "\" in " +
                         colourName(first.red, first.green, first.blue);
