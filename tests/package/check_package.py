@@ -138,7 +138,9 @@ def check_readme(path, keys):
     data = path.read_bytes()
     check(b"\n" in data and data.count(b"\n") == data.count(b"\r\n"),
           "readme.txt has Windows line ends")
-    lines = data.decode("ascii").split("\r\n")
+    # UTF-8 with a byte-order mark, so that every Notepad shows the languages' own names.
+    check(data.startswith(b"\xef\xbb\xbf"), "readme.txt is UTF-8 with a byte-order mark")
+    lines = data.decode("utf-8-sig").split("\r\n")
     section = None
     documented = set()
     for line in lines:
@@ -154,6 +156,7 @@ def check_readme(path, keys):
               f"readme.txt documents [{section_name}] {key}={default}")
     text = "\r\n".join(lines)
     for needle in ["Script Hook V", "Unable to open", "MIT", "Documents\\Kronavell\\config",
+                   "Deutsch", "Русский", "日本語", "language.txt",
                    "certutil -hashfile Kronavell.asi SHA256",
                    f"Kronavell-{VERSION_TEXT}.zip.sha256"]:
         check(needle in text, f"readme.txt mentions {needle!r}")
