@@ -336,6 +336,25 @@ INSTANTIATE_TEST_SUITE_P(
                           nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// While an edit cannot be read, the player's changes wait in the game, not in the keeper: a change
+// that waited ten seconds so is told of, and a file that merely cannot be read, with nothing
+// changed, is not.
+TEST_F(HeldFileTest, AChangeHeldBackByAnUnreadableEditIsToldOfAndNoChangeIsNot) {
+    startHeld("[Options]\nSlowmo Step=7\n[Saved]\nTimescale=100\n");
+    editSettingsFile("[Options]\nSlowmo Step=9\n[Saved]\nTimescale=100\n");
+    hold(platform::FileHold::everything);
+    play(1000); // 16 s unreadable, nothing changed
+    EXPECT_FALSE(noticeVisible()) << "nothing waits to be saved";
+
+    tap(keyPlus);
+    play(600); // 9.8 s after the change
+    EXPECT_FALSE(noticeVisible());
+    play(20);
+    ASSERT_TRUE(noticeVisible());
+    EXPECT_EQ(noticeLines()[6], "Another program holds the file.");
+    EXPECT_THAT(written, ::testing::IsEmpty());
+}
+
 TEST_F(HeldFileTest, TheWarningComesOnceAGameStartAndWaitsForAnotherNoticeToGo) {
     writeSettingsFile("[Startup]\nFirst Start=1\n[Saved]\nTimescale=100\n");
     start(); // the welcome is up
