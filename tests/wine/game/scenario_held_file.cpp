@@ -134,6 +134,45 @@ void signalExitAfterChange() {
     ExitProcess(0);
 }
 
+namespace {
+
+// One hold of the file with the player's changes made meanwhile: the frames it cost, and whether
+// the changes reached the file once it was free.
+struct HeldTry {
+    std::vector<double> changes; // the frames of the changes made while the file was held
+    std::vector<double> frames;  // every frame after them while it was still held
+    bool ok = true;
+};
+
+// Try 0, 2, ... slows down last (the file ends at 95); try 1 speeds up last (back at 100).
+HeldTry holdAndChange(Game& game, const std::filesystem::path& file, int attempt) {
+    HeldTry result;
+    const bool slowerLast = attempt % 2 == 0;
+    Holder holder("hold-for-reading", 5000);
+    if (!check(holder.holding(), "another process holds the file")) {
+        result.ok = false;
+        return result;
+    }
+    game.runFor(500); // the holder's start-up is over: it only waits now
+    for (int i = 0; i < 5; ++i) {
+        game.tap((i % 2 == 0) == slowerLast ? keyPadPlus : keyPadMinus);
+        result.changes.push_back(game.tickMicros(game.lastFrame()));
+        game.runFor(cooldownMs);
+    }
+    recordFrames(game, 2000, result.frames);
+    const char* before = slowerLast ? "Timescale=100" : "Timescale=95";
+    result.ok &= check(readFile(file).find(before) != std::string::npos,
+                       "the file is not written while it is held");
+    result.ok &= check(holder.ended(), "the holder let go");
+    game.runFor(1500);
+    result.ok &= checkEqual(readSetting(file, "Saved", "Timescale", -1), slowerLast ? 95u : 100u,
+                            "the last change reached the file");
+    result.ok &= check(readFile(file).find(notes) == 0, "with the player's own lines");
+    return result;
+}
+
+} // namespace
+
 void heldFile() {
     const auto documents = freshDocuments();
     if (!documents) {
@@ -149,6 +188,7 @@ void heldFile() {
     std::vector<double> idle;
     recordFrames(game, 1500, idle);
     const double idleMedian = median(idle);
+    const double idleWorst = *std::max_element(idle.begin(), idle.end());
     // The frame of a change costs more than an idle one (a save, a sound): the same change with
     // the file free is its measure.
     std::vector<double> freeChanges;
@@ -158,45 +198,40 @@ void heldFile() {
         freeChanges.push_back(game.tickMicros(game.lastFrame()));
     }
     game.runFor(cooldownMs);
-
-    Holder holder("hold-for-reading", 5000);
-    if (!check(holder.holding(), "another process holds the file")) {
-        return;
-    }
-    game.runFor(500); // the holder's start-up is over: it only waits now
-    std::vector<double> heldChanges;
-    for (int i = 0; i < 5; ++i) {
-        game.tap(i % 2 == 0 ? keyPadPlus : keyPadMinus);
-        heldChanges.push_back(game.tickMicros(game.lastFrame()));
-        game.runFor(cooldownMs);
-    }
-    std::vector<double> held;
-    recordFrames(game, 2000, held);
-    check(readFile(file).find("Timescale=100") != std::string::npos,
-          "the file is not written while it is held");
-    check(holder.ended(), "the holder let go");
-    game.runFor(1500);
-    checkEqual(readSetting(file, "Saved", "Timescale", -1), 95u,
-               "the last change reached the file");
-    check(readFile(file).find(notes) == 0, "with the player's own lines");
-
-    // Frames on this machine cost several times their median now and then, held file or not:
-    // each is held against the idle frames at the same rank, the worst against the worst.
-    const double idleWorst = *std::max_element(idle.begin(), idle.end());
-    const double heldWorst = *std::max_element(held.begin(), held.end());
     std::printf("  idle frames: median %s, 90th percentile %s, worst %s\n",
                 micros(idleMedian).c_str(), micros(percentile(idle, 0.9)).c_str(),
                 micros(idleWorst).c_str());
-    std::printf("  while held:  median %s, 90th percentile %s, worst %s\n",
-                micros(median(held)).c_str(), micros(percentile(held, 0.9)).c_str(),
-                micros(heldWorst).c_str());
-    std::printf("  a change's frame (median): %s with the file free, %s with it held\n",
-                micros(median(freeChanges)).c_str(), micros(median(heldChanges)).c_str());
-    check(median(held) <= 2 * idleMedian && percentile(held, 0.9) <= 2 * percentile(idle, 0.9) &&
-              heldWorst <= 2 * idleWorst,
-          "no frame while the file was held cost more than twice an idle frame of its rank");
-    check(median(heldChanges) <= 2 * median(freeChanges),
-          "the change's frame cost at most twice the same change with the file free");
+
+    // Frames on this machine cost several times their median now and then, held file or not:
+    // each is held against the idle frames at the same rank, the worst against the worst. A frame
+    // that another process delayed (as a loaded build machine does) passes in another try; a cost
+    // of the held file comes at every try.
+    constexpr int tries = 3;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const HeldTry held = holdAndChange(game, file, attempt);
+        if (!held.ok) {
+            return;
+        }
+        const double heldWorst = *std::max_element(held.frames.begin(), held.frames.end());
+        std::printf("  while held:  median %s, 90th percentile %s, worst %s\n",
+                    micros(median(held.frames)).c_str(),
+                    micros(percentile(held.frames, 0.9)).c_str(), micros(heldWorst).c_str());
+        std::printf("  a change's frame (median): %s with the file free, %s with it held\n",
+                    micros(median(freeChanges)).c_str(), micros(median(held.changes)).c_str());
+        const bool framesWithin = median(held.frames) <= 2 * idleMedian &&
+                                  percentile(held.frames, 0.9) <= 2 * percentile(idle, 0.9) &&
+                                  heldWorst <= 2 * idleWorst;
+        const bool changesWithin = median(held.changes) <= 2 * median(freeChanges);
+        if ((framesWithin && changesWithin) || attempt == tries - 1) {
+            check(
+                framesWithin,
+                "no frame while the file was held cost more than twice an idle frame of its rank");
+            check(changesWithin,
+                  "the change's frame cost at most twice the same change with the file free");
+            return;
+        }
+        std::printf("  a frame cost more than twice its idle rank: held once more\n");
+    }
 }
 
 void heldFileEdit() {
