@@ -10,19 +10,18 @@ constexpr std::int32_t pollIntervalMs = 1000;
 
 struct FileWatch {
     std::optional<std::uint64_t> seenTime;
-    bool polled = false;
-    std::int32_t lastPollMs = 0;
+    std::optional<std::int32_t> lastPollMs; // none before the first question
 };
 
 FileWatch watch;
 
 // Whether a second has passed since the last question; a clock set back counts as a second.
 bool pollDue(std::int32_t nowMs) {
-    if (!watch.polled) {
+    if (!watch.lastPollMs) {
         return true;
     }
     const auto elapsed = static_cast<std::int32_t>(static_cast<std::uint32_t>(nowMs) -
-                                                   static_cast<std::uint32_t>(watch.lastPollMs));
+                                                   static_cast<std::uint32_t>(*watch.lastPollMs));
     return elapsed >= pollIntervalMs || elapsed < 0;
 }
 
@@ -32,7 +31,6 @@ FileLook settingsFileChangedElsewhere(const std::string& path, std::int32_t nowM
     if (!pollDue(nowMs)) {
         return {};
     }
-    watch.polled = true;
     watch.lastPollMs = nowMs;
     FileLook look;
     look.time = platform::fileWriteTime(path);

@@ -176,6 +176,27 @@ TEST_F(HeldFileTest, AnUnloadWritesAChangeThatTheHeldFileKeptOut) {
     EXPECT_THAT(readSettingsFile(), HasSubstr("[Saved]\nTimescale=95\n"));
 }
 
+// A text the unload gave up on goes with the library: a fresh load starts from the file as it is
+// and never writes the last game's text over it.
+TEST_F(HeldFileTest, AFreshLoadKnowsNothingOfATextTheLastGameCouldNotWrite) {
+    startHeld("[Saved]\nTimescale=100\n");
+    hold(platform::FileHold::writes);
+    tap(keyPlus);
+    play(100); // the keeper tried and failed
+    host.unload();
+    hold(platform::FileHold::none);
+    const std::string left = readSettingsFile();
+    ASSERT_THAT(left, HasSubstr("[Saved]\nTimescale=100\n"));
+
+    written.clear();
+    start(); // the file holds every setting: the start-up writes nothing
+    platform::runHeldThreads();
+    play(100);
+    EXPECT_EQ(settings.timescale, 100);
+    EXPECT_THAT(written, ::testing::IsEmpty());
+    EXPECT_EQ(readSettingsFile(), left);
+}
+
 // The unload's last write tries again every 10 ms for a tenth of a second in all, then gives up;
 // a read-only file it tries once.
 struct UnloadCase {
