@@ -267,6 +267,21 @@ TEST_F(HeldFileTest, AnEditThatCannotBeReadIsReadLaterAndTheChangesMadeMeanwhile
     EXPECT_THAT(readSettingsFile(), HasSubstr("Timescale=84\n")) << "93 less the edit's step";
 }
 
+// A file removed once it could not be read: the change that waited for it starts the new file.
+TEST_F(HeldFileTest, AChangeHeldBackByAnUnreadableFileStartsTheFileWhenItIsRemoved) {
+    startHeld("[Options]\nSlowmo Step=7\n[Saved]\nTimescale=100\n");
+    editSettingsFile("[Options]\nSlowmo Step=9\n[Saved]\nTimescale=100\n");
+    hold(platform::FileHold::everything);
+    play(70);
+    tap(keyPlus); // 93, while the file cannot be read
+    play(70);
+    hold(platform::FileHold::none);
+    std::filesystem::remove(settingsFile());
+    play(70);
+    EXPECT_EQ(readSettingsFile(), "[Saved]\r\nTimescale=93\r\n");
+    EXPECT_EQ(settings.slowmoStep, 7) << "the values in memory stay";
+}
+
 TEST_F(HeldFileTest, AFileThatCannotBeReadAtStartUpIsTakenInByTheFirstReadThatWorks) {
     writeSettingsFile("[Startup]\nFirst Start=0\n; mine\n[Options]\nVolume=40\n[Saved]\n"
                       "Timescale=100\n");
