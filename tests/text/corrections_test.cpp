@@ -22,7 +22,8 @@ std::vector<std::pair<Text, std::string>> pairs(std::string_view file) {
 TEST(Corrections, TakeTheLinesThatNameAShownTextAndSkipTheRest) {
     const std::string longLine = "Main Menu = " + std::string(3000, 'x') + "\n";
     EXPECT_THAT(
-        pairs("Yes = Oui\n"
+        pairs("Kronavell {version} Menu = Kronavell {version} Menü\n"
+              "Yes = Oui\n"
               "; a comment = not a correction\n"
               "=Nothing before\n"
               "Main Menu =\n" +
@@ -34,6 +35,7 @@ TEST(Corrections, TakeTheLinesThatNameAShownTextAndSkipTheRest) {
               "= Echec {path} ({error})\\nVoir le readme.txt\n"
               "If you run into any trouble running this mod, make sure that = Si\n"),
         ::testing::ElementsAre(
+            std::pair{Text::menuTitle, std::string("Kronavell {version} Menü")},
             std::pair{Text::keyToggleSlowmo, std::string("Ralenti :")},
             std::pair{Text::answerYes, std::string("Ouais")},
             std::pair{Text::errorText, std::string("Echec {path} ({error})\nVoir le readme.txt")},

@@ -127,6 +127,37 @@ TEST_F(LanguageTest, WithTheGamesLanguageTheGameIsAskedAtStartUpAndWhileTheMenuI
     EXPECT_NE(host.frame().findText("Меню Kronavell 0.8a"), nullptr) << "and the title";
 }
 
+// Asking the game is cheap; making the menu's labels and the notice again is not: they are made
+// again only when the answer or the setting brings another language.
+TEST_F(LanguageTest, TheSameLanguageAgainMakesNothingAgain) {
+    host.world.gameLanguage = 2;
+    writeSettingsFile("[Startup]\nFirst Start=0\n[Language]\nLanguage=-1\n");
+    host.load();
+    host.runFrames(10); // past the start-up's key cooldown
+    openMenu();
+    ASSERT_FALSE(rows().empty());
+    const std::uint32_t generation = textGeneration();
+    std::size_t asked = 0;
+    for (int frame = 0; frame < 190; ++frame) { // three seconds with the menu open
+        host.runFrames(1);
+        asked += languageQuestions();
+    }
+    EXPECT_GE(asked, 2u);
+    EXPECT_EQ(textGeneration(), generation) << "German each time";
+
+    // An edit of another setting, read live.
+    writeSettingsFile("[Startup]\nFirst Start=0\n[Options]\nVolume=70\n[Language]\nLanguage=-1\n");
+    std::filesystem::last_write_time(settingsFile(), std::filesystem::file_time_type::clock::now() +
+                                                         std::chrono::seconds(10));
+    host.runFrames(70);
+    ASSERT_EQ(settings.volume, 70);
+    EXPECT_EQ(textGeneration(), generation);
+
+    host.world.gameLanguage = 7;
+    host.runFrames(63);
+    EXPECT_EQ(textGeneration(), generation + 1) << "Russian: made again once";
+}
+
 TEST_F(LanguageTest, TheRowsActTheSameWhateverTheySay) {
     startWith("[Language]\nLanguage=2\n");
     openMenu();
