@@ -20,12 +20,21 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// Each test has a game folder of its own, with the shared sounds linked in: language.txt lies in
+// the game folder, and tests that run side by side must not read each other's.
 class LanguageTest : public MenuTest {
   protected:
+    LanguageTest() {
+        const std::filesystem::path game = documents.parent_path() / "game";
+        std::filesystem::create_directories(game / "Kronavell");
+        std::filesystem::create_directory_symlink(std::filesystem::path(KRONAVELL_GAME_DIR) /
+                                                      "Kronavell" / "sounds",
+                                                  game / "Kronavell" / "sounds");
+        std::filesystem::current_path(game);
+    }
     ~LanguageTest() override {
         platform::fileReadObserver = nullptr;
-        std::error_code ignored;
-        std::filesystem::remove(correctionsFile(), ignored);
+        std::filesystem::current_path(KRONAVELL_GAME_DIR);
     }
     // Kronavell\language.txt in the game folder, beside the sounds.
     static std::filesystem::path correctionsFile() {
@@ -196,7 +205,7 @@ TEST_F(LanguageTest, TheNoticesAndTheMessageBox) {
         << "the warning, raised before the settings are read, is told again in Russian";
     EXPECT_EQ(noticeLines()[4], "Kronavell будет использовать только геймпад на порту XInput 0.");
 
-    const std::filesystem::path game = documents.parent_path() / "game";
+    const std::filesystem::path game = documents.parent_path() / "game-without-sounds";
     std::filesystem::create_directories(game / "Kronavell" / "sounds");
     std::filesystem::current_path(game);
     playSoundFile("Kronavell\\sounds\\testsound.wav", 1.0f);
