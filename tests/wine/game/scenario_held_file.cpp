@@ -108,34 +108,6 @@ std::string micros(double value) {
     return text;
 }
 
-} // namespace
-
-// Children: hold the file and exit.
-
-// Held without delete sharing: the file may be read but not replaced.
-void holdForReading() {
-    holdSettingsFile(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr);
-}
-
-// An editor that writes the file and keeps it open with no sharing at all.
-void editAndHold() {
-    holdSettingsFile(GENERIC_READ | GENERIC_WRITE, 0, std::getenv(editVariable));
-}
-
-// Slows down in its last frame, tells the parent and exits at once, the plug-in still loaded.
-void signalExitAfterChange() {
-    Game game;
-    if (!game.loadHostAndPlugin()) {
-        ExitProcess(1);
-    }
-    game.runFor(cooldownMs);
-    game.tap(keyPadPlus);
-    signalParent();
-    ExitProcess(0);
-}
-
-namespace {
-
 // One hold of the file with the player's changes made meanwhile: the frames it cost, and whether
 // the changes reached the file once it was free.
 struct HeldTry {
@@ -172,6 +144,30 @@ HeldTry holdAndChange(Game& game, const std::filesystem::path& file, int attempt
 }
 
 } // namespace
+
+// Children: hold the file and exit.
+
+// Held without delete sharing: the file may be read but not replaced.
+void holdForReading() {
+    holdSettingsFile(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr);
+}
+
+// An editor that writes the file and keeps it open with no sharing at all.
+void editAndHold() {
+    holdSettingsFile(GENERIC_READ | GENERIC_WRITE, 0, std::getenv(editVariable));
+}
+
+// Slows down in its last frame, tells the parent and exits at once, the plug-in still loaded.
+void signalExitAfterChange() {
+    Game game;
+    if (!game.loadHostAndPlugin()) {
+        ExitProcess(1);
+    }
+    game.runFor(cooldownMs);
+    game.tap(keyPadPlus);
+    signalParent();
+    ExitProcess(0);
+}
 
 void heldFile() {
     const auto documents = freshDocuments();
