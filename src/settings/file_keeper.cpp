@@ -11,18 +11,19 @@ namespace kv {
 
 // What the frame and the keeper thread share, and how each touches it:
 //
-// | variable        | what it holds                             | threads and how |
-// |-----------------|-------------------------------------------|--------------------------------------|
-// | `mail.waiting`  | the newest text handed over               | frame puts, keeper takes:
-// exchange   | | `mail.found`    | an edited file the keeper read            | keeper puts, frame
-// takes: exchange   | | `mail.written`  | the number of the newest text written     | keeper and
-// unload store, frame loads | | `mail.lastTry`  | how the last try to write went            |
-// keeper and unload store, frame loads | | `mail.nowMs`    | the process clock as the last tick
-// read it | frame stores, keeper loads          | | `mail.keeper`   | whether a keeper runs,
-// whether news came  | frame fetch-or; keeper fetch-and and | |                 | |
-// compare-exchange                     | | `keptPath`,     | the file; whether the frame works in
-// line | frame writes them before a keeper    | | `inLine`        | | starts, never while one runs
-// |
+// | variable       | what it holds                        | threads and how                      |
+// |----------------|--------------------------------------|--------------------------------------|
+// | `mail.waiting` | the newest text handed over          | frame puts, keeper takes: exchange   |
+// | `mail.found`   | an edited file the keeper read       | keeper puts, frame takes: exchange   |
+// | `mail.written` | the number of the newest text        | keeper and unload store, frame loads |
+// |                | written                              |                                      |
+// | `mail.lastTry` | how the last try to write went       | keeper and unload store, frame loads |
+// | `mail.nowMs`   | the process clock as the last tick   | frame stores, keeper loads           |
+// |                | read it                              |                                      |
+// | `mail.keeper`  | whether a keeper runs, whether news  | frame fetch-or; keeper fetch-and and |
+// |                | came                                 | compare-exchange                     |
+// | `keptPath`,    | the file; whether the frame works in | frame writes them before a keeper    |
+// | `inLine`       | line                                 | starts, never while one runs         |
 //
 // Everything else has one thread at a time: `lastHandedOver` is the frame's (and the unload's, once
 // the frame is gone); `own` (the text being tried, the number of the last text taken) and the file

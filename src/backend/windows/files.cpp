@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <shlobj.h>
 
 namespace kv::platform {
@@ -65,10 +66,17 @@ FileWrite failureOf(DWORD error) {
     }
 }
 
+// Whether the last replacement found the file held by another program.
+std::atomic<bool> heldAtLastTry{false};
+
 // As the private-profile functions did, a read-only file is left as it is. A file that another
 // program holds open without sharing its reading or its deletion (a virus scanner, a cloud-sync
-// client, an editor) would make the move fail: that is found here, before anything is written,
-// with one open that asks for both. A file that is not there may be made.
+// client, an editor) would make the move fail. Once a try has found it held, the next try asks
+// first, with one open that wants both, so that no temporary file is written for nothing while the
+// file stays held. A first try goes straight to the move and opens nothing of the file itself:
+// the process's end kills the keeper thread wherever it stands, and a handle it held open on the
+// file would keep the unload's last write from moving the change of the game's last moments over
+// it. A file that is not there may be made.
 FileWrite mayReplace(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -81,7 +89,7 @@ FileWrite mayReplace(const std::wstring& path) {
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return FileWrite::readOnly;
     }
-    if (!Handle(openShared(path, FILE_READ_DATA | DELETE)).valid()) {
+    if (heldAtLastTry.load() && !Handle(openShared(path, FILE_READ_DATA | DELETE)).valid()) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND ? FileWrite::written : failureOf(error);
     }
@@ -170,7 +178,9 @@ FileRead readFile(const std::string& path, std::string& bytes) {
     return FileRead::read;
 }
 
-FileReplaced replaceFile(const std::string& path, const std::string& bytes) {
+namespace {
+
+FileReplaced replaceOnce(const std::string& path, const std::string& bytes) {
     const std::wstring wide = toWide(path);
     if (const FileWrite allowed = mayReplace(wide); allowed != FileWrite::written) {
         return refused(allowed);
@@ -195,8 +205,8 @@ FileReplaced replaceFile(const std::string& path, const std::string& bytes) {
         DeleteFileW(temporary.c_str());
         return refused(written ? FileWrite::failed : failureOf(writeError));
     }
-    // One try: a program that took hold of the file since the look above makes it fail, and the
-    // caller tries again later.
+    // One try: a program that holds the file (or took hold of it since the look above) makes it
+    // fail, and the caller tries again later.
     if (!MoveFileExW(temporary.c_str(), wide.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
@@ -204,6 +214,14 @@ FileReplaced replaceFile(const std::string& path, const std::string& bytes) {
         return refused(failureOf(error));
     }
     return {FileWrite::written, *time};
+}
+
+} // namespace
+
+FileReplaced replaceFile(const std::string& path, const std::string& bytes) {
+    const FileReplaced replaced = replaceOnce(path, bytes);
+    heldAtLastTry.store(replaced.outcome == FileWrite::busy);
+    return replaced;
 }
 
 } // namespace kv::platform

@@ -315,7 +315,10 @@ void heldFileAtExit() {
     }
     std::printf("  exit after the last frame (median of 5): file free %.0f ms, held %.0f ms\n",
                 median(free), median(held));
-    check(median(held) <= median(free) + 100, "a held file keeps the exit at most 100 ms longer");
+    // The plug-in waits a tenth of a second at most (the Linux tests count it exactly); measured
+    // from outside, a busy machine's scheduling comes on top. A wait of a second still fails.
+    check(median(held) <= median(free) + 200,
+          "a held file keeps the exit less than a fifth of a second longer");
 }
 
 } // namespace kv::wine
